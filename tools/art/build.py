@@ -137,8 +137,8 @@ def recipes(source, root):
     series = re.search(r'data-series="(\d+)\.\.(\d+)"', text)
     first, last = map(int, series.groups()) if series else (0, 0)
     for i in range(first, last + 1):
-        name = f"{source.stem}_{i}" if series else source.stem
         frame = with_definitions(expand(text, i, (i - first) / max(1, last - first)), definitions)
+        name = frame.get("data-name", f"{source.stem}_{i}" if series else source.stem)
         inputs = name + ElementTree.tostring(frame, "unicode")
         yield folder, inputs, lambda out, frame=frame, name=name: save(rasterise(frame), out, name)
 
