@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/data/Json.h"
+
+inline namespace Tools {
+inline namespace net {
+
+/// The envelope of every answer of the game server.
+template <class T>
+struct ServerResponse {
+    /// The code of a failure that the player is not told about.
+    static constexpr int QuietFailure = 1000;
+
+    int code = 0;
+    T data{};
+    bool isSuccess = false;
+    std::optional<std::string> msg;
+
+    JSON_FIELDS(code, data, isSuccess, msg)
+};
+
+/// The two readers. Both throw `JsonError` for text that they cannot read.
+namespace JsonHelper {
+
+template <class T>
+T FromJson(std::string_view json) {
+    return Json::Parse(json).As<T>();
+}
+
+/// An envelope whose `data` counts only when it is text, so that any payload can be read.
+inline Json WithTextPayload(Json envelope) {
+    if (!envelope["data"].IsNull())
+        envelope.Set("data", envelope["data"].Text());
+    return envelope;
+}
+
+template <class T>
+T ParseNestedJson(std::string_view json) {
+    return WithTextPayload(Json::Parse(json)).As<T>();
+}
+
+} // namespace JsonHelper
+} // namespace net
+} // namespace Tools
