@@ -2,12 +2,24 @@
 
 #include "core/ScreenOrientationSystem.h"
 #include "core/Storage.h"
+#include "model/AnimalModel.h"
+#include "model/BattleModel.h"
+#include "model/ConfigModel.h"
+#include "model/GameDataModel.h"
+#include "model/MailModel.h"
+#include "model/MarketModel.h"
+#include "model/PacksackModel.h"
+#include "model/PunchClockModel.h"
+#include "model/SkillModel.h"
+#include "model/SpiritTreeModel.h"
+#include "model/UnionModel.h"
 #include "model/UserInfoModel.h"
 
 inline namespace Manage {
 
 void OmbrelApp::Init() {
-    Register<UserInfoModel>();
+    Register<UserInfoModel, ConfigModel, MailModel, MarketModel, UnionModel, AnimalModel, SpiritTreeModel,
+             PacksackModel, PunchClockModel, SkillModel, GameDataModel, BattleModel>();
     Register<ScreenOrientationSystem>();
     Register<Storage>();
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+inline namespace MyEvent {
+namespace MyEventList {
+
+// A `Type` is a `RoomGameScene`: each game ignores the other's events.
+
+/// Sent on every answer.
+struct SubmitJoinEvent {
+    bool IsSuccess = false;
+};
+
+/// Sent on every answer.
+struct SubmitTransferRoomEvent {
+    bool IsSuccess = false;
+    int Type = 0;
+};
+
+struct GetPriceListEvent {
+    int Type = 0;
+};
+
+struct GetGameResultEvent {
+    int Type = 0;
+};
+
+struct GetRuntimeDataEvent {
+    int Type = 0;
+};
+
+struct GetKillListEvent {};
+struct GetGameRecordEvent {};
+struct GetMyJoinGameRecordEvent {};
+struct GetHundredKillRecordEvent {};
+struct GetTenKillRecordEvent {};
+
+} // namespace MyEventList
+} // namespace MyEvent

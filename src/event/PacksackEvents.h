@@ -1,0 +1,11 @@
+#pragma once
+
+inline namespace MyEvent {
+namespace MyEventList {
+
+struct SubmitSalePropEvent {};
+struct SubmitTransferVipEvent {};
+struct SubmitUseVipEvent {};
+
+} // namespace MyEventList
+} // namespace MyEvent

@@ -1,0 +1,11 @@
+#pragma once
+
+inline namespace MyEvent {
+namespace MyEventList {
+
+struct UserSignEvent {};
+struct UserRepairSignEvent {};
+struct DoFinishTaskEvent {};
+
+} // namespace MyEventList
+} // namespace MyEvent

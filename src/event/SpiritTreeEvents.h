@@ -1,0 +1,9 @@
+#pragma once
+
+inline namespace MyEvent {
+namespace MyEventList {
+
+struct DoReceiveFruitEvent {};
+
+} // namespace MyEventList
+} // namespace MyEvent

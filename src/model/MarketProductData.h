@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/MarketRecords.h"
+
+inline namespace Model {
+
+/// One order as the market's panels hand it to each other.
+struct MarketProductData {
+    std::int64_t id = 0;
+    int configId = 0;
+    int count = 0;
+    int remaining = 0;
+    std::string name;
+    std::string type;
+    std::string requestType;
+    Decimal price;
+    bool isSell = false;
+    std::string status;
+    std::string createTime;
+
+    static MarketProductData From(const MarketOrderData& order, bool isSell) {
+        return {.id = order.id,
+                .configId = order.configId,
+                .count = order.num,
+                .remaining = order.remaining,
+                .name = order.title,
+                .type = order.type,
+                .requestType = order.requestType,
+                .price = order.price,
+                .isSell = isSell,
+                .status = order.status,
+                .createTime = order.createTime};
+    }
+
+    [[nodiscard]] int Kind() const { return ItemKind::Of(type); }
+    [[nodiscard]] bool IsOpen() const { return status == "0"; }
+    [[nodiscard]] bool IsCompleted() const { return status == "1"; }
+    [[nodiscard]] bool IsCancelled() const { return status == "2"; }
+};
+
+} // namespace Model
