@@ -5,12 +5,12 @@
 inline namespace Tools {
 inline namespace net {
 
+/// The code of a failure that the player is not told about.
+inline constexpr int QuietFailureCode = 1000;
+
 /// The envelope of every answer of the game server.
 template <class T>
 struct ServerResponse {
-    /// The code of a failure that the player is not told about.
-    static constexpr int QuietFailure = 1000;
-
     int code = 0;
     T data{};
     bool isSuccess = false;

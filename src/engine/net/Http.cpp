@@ -99,17 +99,17 @@ private:
     std::unique_ptr<Session> _session;
 };
 
-bool IsWebAddress(const std::string& address) {
-    const QUrl url(QString::fromStdString(address));
-    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
-}
-
 /// A line break in a value, such as a token that a server issued, would start a header of its own.
 bool BreaksLine(const std::pair<std::string, std::string>& header) {
     return header.second.find_first_of("\r\n") != std::string::npos;
 }
 
 } // namespace
+
+bool IsWebAddress(const std::string& address) {
+    const QUrl url(QString::fromStdString(address));
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+}
 
 std::shared_ptr<HttpTransport> MakeNetworkTransport(const std::string& caFile) {
     return std::make_shared<NetworkTransport>(caFile);

@@ -45,6 +45,9 @@ public:
     virtual void Start(const std::shared_ptr<HttpExchange>& exchange) = 0;
 };
 
+/// True for an http or https URL.
+bool IsWebAddress(const std::string& address);
+
 /// The real network. Certificates are always verified, against the system's authorities and those in `caFile`. A
 /// request with headers of its own, which may hold a token, follows no redirect to another origin.
 std::shared_ptr<HttpTransport> MakeNetworkTransport(const std::string& caFile);

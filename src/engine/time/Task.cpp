@@ -16,9 +16,6 @@ struct RunningTask {
 
 namespace {
 
-/// Frame lengths do not add up exactly; without this, 6 frames of 1/60 s might fall short of 0.1 s.
-constexpr double Slack = 1e-5;
-
 struct ClockState {
     double now = 0;
     double delta = 0;

@@ -88,6 +88,9 @@ private:
 /// The one clock. Tasks, tweens, skeletons and scrolling advance only by its frame step.
 namespace Clock {
 
+/// Frame lengths do not add up exactly; without this, 6 frames of 1/60 s might fall short of 0.1 s.
+inline constexpr double Slack = 1e-5;
+
 /// Runs the task up to its first wait, and from then on for as long as its owner lasts. An exception that leaves the
 /// task is logged.
 Job Start(Lifetime owner, Task task);

@@ -1,0 +1,87 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Ombrel
+
+// For DropDown. Its menu, `menu` with one `option` each, opens over the whole panel, on the side that has more room.
+BareButton {
+    id: dropDown
+
+    property var options: []
+    property int value: 0
+    // Shown for an option whose text is empty.
+    property string blankText: ""
+    property bool open: false
+
+    function panelRoot(): Item {
+        let item = dropDown
+        while (item.parent.parent.objectName !== "UIRoot")
+            item = item.parent
+        return item
+    }
+
+    width: 240; height: 72
+    source: "Image/kit/well"
+    border: 20
+    onTapped: open = interactable
+    onVisibleChanged: open = false
+
+    Label {
+        anchors { fill: parent; leftMargin: 16; rightMargin: 48 }
+        size: 28; centred: true; shrink: true
+        text: dropDown.options[dropDown.value] || dropDown.blankText
+    }
+    Picture {
+        anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+        width: 32; height: 32
+        source: "Image/kit/down"
+        tint: Theme.faintInk
+    }
+    Blocker {
+        id: shade
+
+        readonly property point corner: parent.mapFromItem(dropDown, 0, 0)
+
+        parent: dropDown.open ? dropDown.panelRoot() : dropDown
+        visible: dropDown.open
+        onClicked: dropDown.open = false
+
+        Card {
+            x: shade.corner.x
+            y: shade.corner.y > shade.height / 2 ? shade.corner.y - height : shade.corner.y + dropDown.height
+            width: dropDown.width; height: Math.min(dropDown.options.length, 7.5) * 66 + 22
+
+            List {
+                objectName: "menu"; contentName: "menuContent"
+                anchors { fill: parent; margins: 10; bottomMargin: 12 }
+                spacing: 0
+
+                Repeater {
+                    model: dropDown.options
+
+                    Tappable {
+                        id: option
+
+                        required property int index
+                        required property string modelData
+
+                        objectName: "option"
+                        width: dropDown.width - 20; height: 66
+                        source: index === dropDown.value ? "Image/Common/btn_hw_selected" : ""
+                        border: 20
+                        onTapped: {
+                            dropDown.value = index
+                            dropDown.open = false
+                        }
+
+                        Label {
+                            anchors { fill: parent; margins: 6 }
+                            size: 28; centred: true; shrink: true
+                            color: option.index === dropDown.value ? Theme.cream : Theme.ink
+                            text: option.modelData || dropDown.blankText
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

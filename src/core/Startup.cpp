@@ -1,0 +1,36 @@
+#include "core/Startup.h"
+
+#include "core/NetMaskManage.h"
+#include "core/ScreenOrientationSystem.h"
+#include "core/UIManager.h"
+#include "engine/scene/Stage.h"
+
+inline namespace Manage {
+
+void PrepareGame(BuildSettings settings, const std::string& developmentPanel) {
+    BuildSettings::Current() = std::move(settings);
+    View::FromTemplate("LoadingMask", Stage::Get(Stage::Layer::Mask)).Add<NetMaskManage>();
+    Scenes::Define(BootScene, [](const View& root) { root.Add<StartLoading>(); });
+    Scenes::Define(GameScene, [developmentPanel](const View& root) {
+        if (developmentPanel.empty())
+            root.Add<GameMain>();
+        else
+            root.Add<GameStart>(developmentPanel, PanelLayer::Common);
+    });
+}
+
+SceneEntry::SceneEntry(std::string panelName, PanelLayer level, PanelList otherPanels)
+    : _panelName(std::move(panelName)), _level(level), mOtherPanels(std::move(otherPanels)) {
+    Stage::SetReferenceResolution(ScreenOrientationSystem::PortraitReference);
+}
+
+Task SceneEntry::OpenPanels() {
+    co_await Wait(0.2);
+    // The last scene's screen stays up until now, so that the player never looks at an empty window.
+    PanelService::CloseAllLayerPanel(PanelLayer::Common);
+    PanelService::Open(_panelName, _level);
+    for (const auto& [name, layer] : mOtherPanels)
+        PanelService::Open(name, layer);
+}
+
+} // namespace Manage

@@ -1,0 +1,118 @@
+#include "engine/time/Tween.h"
+
+#include "engine/scene/Views.h"
+
+#include <QEasingCurve>
+
+#include <cmath>
+#include <numbers>
+
+inline namespace Engine {
+namespace {
+
+double Eased(Ease ease, double way) {
+    static const std::array<QEasingCurve, 7> curves{
+        QEasingCurve::Linear, QEasingCurve::InQuad,  QEasingCurve::OutQuad,  QEasingCurve::InOutSine,
+        QEasingCurve::InBack, QEasingCurve::OutBack, QEasingCurve::OutBounce};
+    return way >= 1 ? 1 : curves.at(static_cast<std::size_t>(ease)).valueForProgress(way);
+}
+
+double Mix(double from, double to, double share) {
+    return std::lerp(from, to, share);
+}
+
+Vec2 Mix(Vec2 from, Vec2 to, double share) {
+    return {Mix(from.x, to.x, share), Mix(from.y, to.y, share)};
+}
+
+Color Mix(Color from, Color to, double share) {
+    return {Mix(from.r, to.r, share), Mix(from.g, to.g, share), Mix(from.b, to.b, share), Mix(from.a, to.a, share)};
+}
+
+template <class Target, class Value>
+Tween Towards(const Target& target, Value (Target::*get)() const, void (Target::*set)(Value) const, Value to,
+              double seconds, Ease ease) {
+    return Tween(seconds, ease, [=]() -> Tween::Apply {
+        return [=, from = (target.*get)()](double share) { (target.*set)(Mix(from, to, share)); };
+    });
+}
+
+} // namespace
+
+Tween::Tween(double seconds, Ease ease, std::function<Apply()> begin)
+    : _steps{{0, seconds, ease, std::move(begin)}}, _seconds(seconds) {}
+
+Tween Tween::Scale(const View& view, double to, double seconds, Ease ease) {
+    return Towards(view, &View::Scale, &View::SetScale, to, seconds, ease);
+}
+
+Tween Tween::Move(const View& view, Vec2 to, double seconds, Ease ease) {
+    return Towards(view, &View::Position, &View::SetPosition, to, seconds, ease);
+}
+
+Tween Tween::MoveWorld(const View& view, Vec2 to, double seconds, Ease ease) {
+    return Towards(view, &View::WorldPosition, &View::SetWorldPosition, to, seconds, ease);
+}
+
+Tween Tween::Fade(const View& view, double to, double seconds, Ease ease) {
+    return Towards(view, &View::Alpha, &View::SetAlpha, to, seconds, ease);
+}
+
+Tween Tween::Fill(const Image& image, double to, double seconds, Ease ease) {
+    return Towards(image, &Image::Fill, &Image::SetFill, to, seconds, ease);
+}
+
+Tween Tween::Tint(const Skeleton& skeleton, Color to, double seconds, Ease ease) {
+    return Towards(skeleton, &Skeleton::Tint, &Skeleton::SetTint, to, seconds, ease);
+}
+
+Tween Tween::PunchScale(const View& view, double amount, double seconds) {
+    return Tween(seconds, Ease::OutQuad, [=]() -> Apply {
+        const std::shared_ptr<void> restore(nullptr, [view](void*) { view.SetPunch(1); });
+        return [view, amount, restore](double way) { view.SetPunch(1 + amount * std::sin(way * std::numbers::pi)); };
+    });
+}
+
+Tween Tween::Then(Tween next) && {
+    return std::move(*this).At(_seconds, std::move(next));
+}
+
+Tween Tween::Then(std::function<void()> action) && {
+    return std::move(*this).Then(Tween(0, Ease::Linear, [action = std::move(action)]() -> Apply {
+        action();
+        return [](double) {};
+    }));
+}
+
+Tween Tween::ThenWait(double seconds) && {
+    _seconds += seconds;
+    return std::move(*this);
+}
+
+Tween Tween::At(double seconds, Tween other) && {
+    for (Step& step : other._steps) {
+        step.start += seconds;
+        _steps.push_back(std::move(step));
+    }
+    _seconds = std::max(_seconds, seconds + other._seconds);
+    return std::move(*this);
+}
+
+Task Tween::Run(Tween tween) {
+    for (const double start = Clock::Now();;) {
+        const double elapsed = Clock::Now() - start + Clock::Slack;
+        for (Step& step : tween._steps) {
+            if (step.isDone || elapsed < step.start)
+                continue;
+            if (!step.apply)
+                step.apply = step.begin();
+            step.isDone = elapsed >= step.start + step.seconds;
+            step.apply(Eased(step.ease, step.isDone ? 1 : (elapsed - Clock::Slack - step.start) / step.seconds));
+        }
+        if (elapsed >= tween._seconds)
+            co_return;
+        co_await NextFrame();
+    }
+}
+
+} // namespace Engine
