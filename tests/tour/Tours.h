@@ -1,0 +1,28 @@
+#pragma once
+
+#include "harness/Game.h"
+#include "harness/LocalServer.h"
+
+// A tour starts and ends on the default player's home screen, with no pop-up open. By taps alone it opens each panel of
+// its feature, does the main actions against the local server, and photographs what it sees.
+
+/// Logs in and taps away whatever greets the player.
+void GoHome(Game& game);
+
+void TourHome(Game& game, LocalServer& server);
+
+void TourAccount(Game& game, LocalServer& server);
+
+void TourRoomGames(Game& game, LocalServer& server);
+
+void TourPoolAndRankings(Game& game, LocalServer& server);
+
+void TourMarket(Game& game, LocalServer& server);
+
+void TourRewards(Game& game, LocalServer& server);
+
+void TourPets(Game& game, LocalServer& server);
+
+void TourCultivation(Game& game, LocalServer& server);
+
+void TourSocial(Game& game, LocalServer& server);
