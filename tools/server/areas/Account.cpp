@@ -86,7 +86,7 @@ public:
                 {"consigneePhone", _player.consigneePhone},
                 {"address", _player.address},
                 {"isAuth", _player.isVerified ? "2" : "0"},
-                {"recommendInvite", inviter.inviteCode},
+                {"recommendInvite", _player.inviter ? Json(inviter.inviteCode) : Json()},
                 {"recommendNickName", inviter.nickName},
                 {"recommendHeadImg", inviter.avatar},
                 {"recommendQq", inviter.qq},

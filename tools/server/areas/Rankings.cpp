@@ -26,7 +26,7 @@ public:
 
     Json Ranking(const Request& request) const {
         const auto board = static_cast<Board>(request.Code("sceneType", 0, 4));
-        std::vector<Row> rows = Rank(board, request.Filter("type", 2) == 2);
+        std::vector<Row> rows = Rank(board, request.Has("type") && request.Filter("type", 2) == 2);
         Json answer = DescribePlayer(rows);
         rows.resize(RowsShown);
         return answer.Set("rankingList", List(rows, DescribeRow)).Set("time", TimeText(_world.clock.Now()));
