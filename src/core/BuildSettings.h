@@ -17,11 +17,12 @@ struct BuildSettings {
     std::string weatherApiKey;
     std::string caFile;         ///< one more trusted authority
     std::string assetPublicKey; ///< Ed25519, in hexadecimal
+    std::string apkCertificateDigest; ///< SHA-256 of the certificate that signs the client, in hexadecimal
     int playMode = 0;
     bool simulateHost = false; ///< a desktop stand-in answers for the Android host
 
     JSON_FIELDS(apiBase, pushUrl, assetHost, downloadPage, chatHost, ipEchoUrl, weatherHost, chatAccessId,
-                weatherApiKey, caFile, assetPublicKey, playMode, simulateHost)
+                weatherApiKey, caFile, assetPublicKey, apkCertificateDigest, playMode, simulateHost)
 
     /// Those compiled in, with the keys of `file` in their place when one is given. Throws `std::runtime_error` with
     /// one line that says what is wrong.

@@ -3,6 +3,7 @@
 #include "core/BuildSettings.h"
 #include "core/OmbrelApp.h"
 #include "core/UIManager.h"
+#include "core/sdk/AndroidUtils.h"
 #include "core/tools/MyTools.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Stage.h"
@@ -28,6 +29,7 @@ void GameManage::ReturnToLogin() {
 }
 
 void GameManage::OnCreate() {
+    AndroidUtils::Init();
     EventBus::Register<MyEventList::LogoutEvent>(WhileAlive(), ReturnToLogin);
     Device::Current().KeepScreenAwake();
 }

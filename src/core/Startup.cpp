@@ -3,11 +3,14 @@
 #include "core/NetMaskManage.h"
 #include "core/ScreenOrientationSystem.h"
 #include "core/UIManager.h"
+#include "engine/device/AndroidHost.h"
 #include "engine/scene/Stage.h"
 
 inline namespace Manage {
 
 void PrepareGame(BuildSettings settings, const std::string& developmentPanel) {
+    if (settings.simulateHost)
+        AndroidHost::Install(MakeSimulatedHost(settings.downloadPage + "/advert", settings.apkCertificateDigest));
     BuildSettings::Current() = std::move(settings);
     View::FromTemplate("LoadingMask", Stage::Get(Stage::Layer::Mask)).Add<NetMaskManage>();
     Scenes::Define(BootScene, [](const View& root) { root.Add<StartLoading>(); });

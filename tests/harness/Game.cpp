@@ -119,6 +119,8 @@ Game::Game(const Options& options) : _server(options.server) {
     TheWindow().show();
     TheWindow().requestActivate();
     PrepareGame(settings);
+    if (options.scriptedHost)
+        AndroidHost::Install(Borrowed(host));
     MountBuiltPackage();
     Frame();
 }

@@ -33,6 +33,8 @@ public:
         std::filesystem::path dataFolder;
         std::function<void(BuildSettings&)> changeSettings;
         Vec2 windowSize{750, 1500};
+        /// Makes `host` the Android host. Otherwise there is the stand-in with a server, and none without.
+        bool scriptedHost = false;
     };
 
     static constexpr double FrameSeconds = 1.0 / 60;
@@ -110,6 +112,7 @@ public:
 
     Wire wire;
     ScriptedDevice device;
+    ScriptedHost host;
     ScriptedAudio audio;
     std::vector<std::string> log;
 

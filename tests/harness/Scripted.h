@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/data/Format.h"
+#include "engine/device/AndroidHost.h"
 #include "engine/device/Device.h"
 
 #include <vector>
@@ -18,6 +20,30 @@ struct ScriptedDevice final : Device {
     Reachability NetworkReachability() override { return reachability; }
     void KeepScreenAwake() override { isKeptAwake = true; }
     void SetOrientation(Orientation wanted) override { orientation = wanted; }
+};
+
+/// Answers nothing by itself: a test emits `LoginResult`.
+struct ScriptedHost final : AndroidHost, VibrationPlugin {
+    /// Each as its method and argument: "jumpToAD 7".
+    std::vector<std::string> calls;
+    bool isApkOwn = true;
+    bool installerAccepts = true;
+
+    void SdkLogin(const std::string& argument) override { calls.push_back("sdkLogin " + argument); }
+    void JumpToAD(const std::string& userId) override { calls.push_back("jumpToAD " + userId); }
+    std::shared_ptr<VibrationPlugin> MakeVibrationPlugin() override { return {std::shared_ptr<void>(), this}; }
+    void Vibrate(std::int64_t milliseconds) override { calls.push_back(Format("vibrate {0}", milliseconds)); }
+    void Cancel() override { calls.emplace_back("cancel"); }
+
+    Task CheckApkSigner(std::filesystem::path, bool& isOwn) override {
+        isOwn = isApkOwn;
+        co_return;
+    }
+
+    bool InstallApk(const std::filesystem::path& apk) override {
+        calls.push_back("install " + apk.filename().string());
+        return installerAccepts;
+    }
 };
 
 /// What the player would hear, by clip name.

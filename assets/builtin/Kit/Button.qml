@@ -3,6 +3,7 @@ import QtQuick
 BareButton {
     property alias text: caption.text
     property alias size: caption.size
+    property alias labelName: caption.objectName
     // jade, red, gold, blue or dark
     property string tone: "jade"
 

@@ -1,15 +1,21 @@
 #pragma once
 
-#include "engine/panel/PanelBase.h"
+#include "core/widgets/PagedList.h"
+#include "core/widgets/PopUpPanel.h"
 
 inline namespace UI {
 
 struct AnnouncementListPanelData : PanelDataBase {};
 
-// Declared only, so far.
-class AnnouncementListPanel final : public Panel<AnnouncementListPanelData> {
+/// The announcements, ten to a page.
+class AnnouncementListPanel final : public PopUpPanel<AnnouncementListPanelData> {
 public:
     static constexpr std::string_view Name = "AnnouncementListPanel";
+
+private:
+    void OnOpen() override;
+
+    PagedList _list{*this, {.rowTemplate = "HeadLineBtn"}};
 };
 
 } // namespace UI
