@@ -17,7 +17,8 @@ template <class Area>
 class Routes;
 
 /// Hands each request to its handler, one at a time, and wraps the answer in the envelope.
-/// Every path needs a login token, but for those under /app/ and /dev/ and the raw ones.
+/// Every path needs a login token, but for the raw ones and those under /app/, /dev/ and /mp/baseConfig/, which holds
+/// what the login screen shows.
 class Router {
 public:
     /// Returns the envelope's `data`, or throws a `Refusal`.
