@@ -16,7 +16,7 @@ namespace {
 /// A real HTTPS server on loopback, with the local server's certificate, that answers as the query tells it to.
 class EchoServer {
 public:
-    explicit EchoServer(const std::filesystem::path& keys) : _server((keys / "tls.crt").c_str(), (keys / "tls.key").c_str()) {
+    explicit EchoServer(const std::filesystem::path& keys) : _server((keys / "certificate.pem").c_str(), (keys / "tls.key").c_str()) {
         const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock lock(_mutex);
             _received.push_back(request);

@@ -85,7 +85,7 @@ private:
 };
 
 /// A picture, possibly empty, that takes taps. The kit's buttons draw its states.
-class TappableItem : public PictureItem {
+class TappableItem : public Quick::PictureItem { // in full, for the template linter
     Q_OBJECT
     QML_NAMED_ELEMENT(Tappable)
     Q_PROPERTY(bool pressed MEMBER _isPressed NOTIFY pressedChanged)
