@@ -15,8 +15,8 @@ struct BuildSettings {
     std::string weatherHost;
     std::string chatAccessId;
     std::string weatherApiKey;
-    std::string caFile;         ///< one more trusted authority
-    std::string assetPublicKey; ///< Ed25519, in hexadecimal
+    std::string caFile;               ///< one more trusted authority
+    std::string assetPublicKey;       ///< Ed25519, in hexadecimal
     std::string apkCertificateDigest; ///< SHA-256 of the certificate that signs the client, in hexadecimal
     int playMode = 0;
     bool simulateHost = false; ///< a desktop stand-in answers for the Android host

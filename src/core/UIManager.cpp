@@ -75,7 +75,8 @@ PanelBase* UIManager::CreateUI(const PanelSearchKeys& keys) {
         view.SetName(name);
         Place(view, keys.layer);
         PanelBase& panel = makePanel(view);
-        _table.push_back({panel, name, keys.layer});
+        std::erase_if(_table, std::mem_fn(&PanelInfo::IsGone));
+        _table.push_back({panel, name, keys.layer, keys.data});
         panel.Init(keys.data);
         return &panel;
     } catch (const TemplateError& error) {
@@ -85,9 +86,15 @@ PanelBase* UIManager::CreateUI(const PanelSearchKeys& keys) {
     }
 }
 
-UIManager::PanelInfo* UIManager::First(std::string_view name) {
-    std::erase_if(_table, std::mem_fn(&PanelInfo::IsGone));
-    const auto found = std::ranges::find(_table, name, &PanelInfo::name);
+std::vector<PanelInfo> UIManager::Table() const {
+    auto present = _table;
+    std::erase_if(present, std::mem_fn(&PanelInfo::IsGone));
+    return present;
+}
+
+PanelInfo* UIManager::First(std::string_view name) {
+    const auto found =
+        std::ranges::find_if(_table, [name](const auto& info) { return info.name == name && !info.IsGone(); });
     return found == _table.end() ? nullptr : &*found;
 }
 
@@ -135,7 +142,7 @@ void UIManager::HideAllLayerUI(PanelLayer layer) {
 }
 
 void UIManager::ForEach(std::optional<PanelLayer> layer, void (PanelBase::*action)()) {
-    for (const auto present = _table; const PanelInfo& info : present) {
+    for (const PanelInfo& info : Table()) {
         if (!info.IsGone() && info.layer == layer.value_or(info.layer))
             std::invoke(action, info.panel.Get());
     }

@@ -16,6 +16,17 @@ struct PanelSearchKeys {
     PanelOpenType openType = PanelOpenType::Single;
 };
 
+/// A panel of the table.
+struct PanelInfo {
+    Ref<PanelBase> panel;
+    std::string name;
+    PanelLayer layer;
+    std::any data; ///< what it was made with
+
+    /// A panel leaves the table by being closed, whoever closes it.
+    [[nodiscard]] bool IsGone() const { return !panel || panel->IsClosed(); }
+};
+
 /// Makes panels, places them on their layers and keeps the table of those that exist.
 class UIManager {
 public:
@@ -42,16 +53,10 @@ public:
     void HideAllUI();
     void HideAllLayerUI(PanelLayer layer);
 
+    /// In the order in which they were made.
+    [[nodiscard]] std::vector<PanelInfo> Table() const;
+
 private:
-    struct PanelInfo {
-        Ref<PanelBase> panel;
-        std::string name;
-        PanelLayer layer;
-
-        /// A panel leaves the table by being closed, whoever closes it.
-        [[nodiscard]] bool IsGone() const { return !panel || panel->IsClosed(); }
-    };
-
     PanelBase* CreateUI(const PanelSearchKeys& keys);
     PanelInfo* First(std::string_view name);
     /// Over the panels that exist now, whatever the action opens or closes.

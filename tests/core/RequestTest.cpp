@@ -16,7 +16,8 @@ namespace {
 /// A real HTTPS server on loopback, with the local server's certificate, that answers as the query tells it to.
 class EchoServer {
 public:
-    explicit EchoServer(const std::filesystem::path& keys) : _server((keys / "certificate.pem").c_str(), (keys / "tls.key").c_str()) {
+    explicit EchoServer(const std::filesystem::path& keys)
+        : _server((keys / "certificate.pem").c_str(), (keys / "tls.key").c_str()) {
         const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock lock(_mutex);
             _received.push_back(request);
@@ -36,7 +37,8 @@ public:
     }
 
     [[nodiscard]] std::string Url(int status, const std::string& body = "", const std::string& to = "") const {
-        return Format("https://127.0.0.1:{0}/x?status={1}&body={2}&to={3}", _port, status, PercentEncode(body), PercentEncode(to));
+        return Format("https://127.0.0.1:{0}/x?status={1}&body={2}&to={3}", _port, status, PercentEncode(body),
+                      PercentEncode(to));
     }
 
     std::vector<httplib::Request> Received() {
@@ -58,10 +60,10 @@ struct Requests : testing::Test {
     /// What the completion got, if it was called.
     std::optional<ServerResponse<int>> Post(Game& game, const std::string& url, const std::string& token = "") {
         std::optional<ServerResponse<int>> got;
-        GameManage::Instance().StartTask(Helper::PostRequest(url, std::string("{}"), token, [&](auto response) { got = response; }));
+        GameManage::Instance().StartTask(
+            Helper::PostRequest(url, std::string("{}"), token, [&](auto response) { got = response; }));
         EXPECT_TRUE(game.IsShown("loadingSpinner"));
         game.Frame();
-        EXPECT_FALSE(game.IsShown("loadingSpinner"));
         return got;
     }
 
@@ -95,6 +97,7 @@ TEST_F(Requests, EndAsTheirAnswerCallsFor) {
         const auto got = Post(game, row.url);
         EXPECT_EQ(got ? std::optional(got->isSuccess) : std::nullopt, row.calledWithSuccess);
         EXPECT_EQ(game.TakeToasts(), row.toasts);
+        EXPECT_FALSE(game.IsShown("loadingSpinner"));
         if (!row.error.empty()) {
             game.ExpectError(row.error);
             EXPECT_THAT(game.log, Contains(HasSubstr(row.error)));

@@ -139,7 +139,8 @@ TEST(RemotePictures, AreCachedAndFailWithAToast) {
     game.wire.Respond("/text", {200, "<svg/>"});
     using namespace std::string_literals;
     // The head of a bitmap of 30000 × 30000 pixels.
-    game.wire.Respond("/huge", {200, "BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x30\x75\0\0\x30\x75\0\0\1\0\x18\0"s + std::string(99, 0)});
+    game.wire.Respond("/huge", {200, "BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x30\x75\0\0\x30\x75\0\0\1\0\x18\0"s +
+                                         std::string(99, 0)});
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
         {"https://pictures.test/good", {}},
         {"https://pictures.test/good", {}},
@@ -161,7 +162,8 @@ TEST(RemotePictures, AreCachedAndFailWithAToast) {
 TEST(FlipBooks, StepAtTheirRateAndHideAtTheEnd) {
     ProbeGame game;
     ImageFrameAnimation& effect =
-        game.Show(R"(FlipBook { objectName: "effect"; series: "Image/effect/skill0"; count: 3; visible: false })").Bind("effect");
+        game.Show(R"(FlipBook { objectName: "effect"; series: "Image/effect/skill0"; count: 3; visible: false })")
+            .Bind("effect");
     effect.Rewind();
     game.Advance(0.4);
     EXPECT_EQ(game.PictureOf("effect"), "Image/effect/skill0_2");
@@ -172,7 +174,8 @@ TEST(FlipBooks, StepAtTheirRateAndHideAtTheEnd) {
 TEST(Backgrounds, FollowADragUpToTheirLimit) {
     ProbeGame game;
     MainBgControl& control = game.Show(R"(DragArea { objectName: "area"; anchors.fill: parent
-        Item { objectName: "bgImage"; x: 375; y: 750 } })").Bind("area");
+        Item { objectName: "bgImage"; x: 375; y: 750 } })")
+                                 .Bind("area");
     control.Init();
     game.Drag("area", {50, 400});
     EXPECT_EQ(game.Find("bgImage").Position(), (Vec2{0, 400}));

@@ -45,9 +45,9 @@ TEST(JsonText, IsWrittenByteForByte) {
 }
 
 TEST(JsonText, ThatIsMalformedIsRefused) {
-    for (const std::string& text : std::vector<std::string>{"", "<html>", "nul", "1,2", "1],[2", "[1,]", "[1]]",
-                                                            R"({"a":01})", R"({"a":"cut)", R"({"a":{"b":1})",
-                                                            std::string(100'000, '[') + std::string(100'000, ']')})
+    for (const std::string& text :
+         std::vector<std::string>{"", "<html>", "nul", "1,2", "1],[2", "[1,]", "[1]]", R"({"a":01})", R"({"a":"cut)",
+                                  R"({"a":{"b":1})", std::string(100'000, '[') + std::string(100'000, ']')})
         EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
 }
 
@@ -70,7 +70,8 @@ TEST(Records, AreReadTolerantly) {
     EXPECT_EQ(sample.note, std::nullopt);
     EXPECT_THAT(sample.list, testing::ElementsAre(1, 2, 3));
 
-    for (const char* text : {R"({"count": 3000000000})", R"({"count": "x"})", R"({"list": {}})", R"({"note": []})", "[]"})
+    for (const char* text :
+         {R"({"count": 3000000000})", R"({"count": "x"})", R"({"list": {}})", R"({"note": []})", "[]"})
         EXPECT_THROW(JsonHelper::FromJson<Sample>(text), JsonError) << text;
     EXPECT_EQ(JsonHelper::ParseNestedJson<ServerResponse<std::string>>(R"({"code": 101, "data": [{}]})").code, 101);
 }

@@ -124,7 +124,8 @@ TEST(Pictures, ByNameStayInsideTheBuiltInOnes) {
 
 TEST(Skeletons, ReportTheEndOfTheAnimationThatIsPlayingWhileShown) {
     ProbeGame game;
-    const Skeleton boss = game.Show(R"(Skeleton { objectName: "boss"; source: "boss_1"; anchors.centerIn: parent })").Bind("boss");
+    const Skeleton boss =
+        game.Show(R"(Skeleton { objectName: "boss"; source: "boss_1"; anchors.centerIn: parent })").Bind("boss");
     std::vector<std::string> ended;
     boss.PlayOnce("hit", [&] { ended.emplace_back("hit"); });
     boss.PlayOnce("die", [&] { ended.emplace_back("die"); });

@@ -17,7 +17,6 @@ Item {
     readonly property real position: travel > 0 ? 1 - flick.contentY / travel
                                                 : flick.contentY > 1 ? -flick.contentY / height : 1
 
-    signal scrolled
     signal wheeledPastEnd
 
     function scrollToTop() {
@@ -34,8 +33,6 @@ Item {
         contentHeight: grid.height
         flickableDirection: Flickable.VerticalFlick
         pixelAligned: true
-        // Later, so that `position` has followed.
-        onContentYChanged: Qt.callLater(list.scrolled)
 
         Grid {
             id: grid

@@ -138,7 +138,7 @@ void ScrollView::ScrollToTop() const {
 }
 
 void ScrollView::OnScroll(Lifetime owner, std::function<void(double)> handler) const {
-    OnSignal(SIGNAL(scrolled()), owner, [list = *this, handler] { handler(list.VerticalPosition()); });
+    OnSignal(SIGNAL(positionChanged()), owner, [list = *this, handler] { handler(list.VerticalPosition()); });
     OnSignal(SIGNAL(wheeledPastEnd()), std::move(owner), [handler = std::move(handler)] { handler(-0.01); });
 }
 
