@@ -6,8 +6,11 @@
 // A tour starts and ends on the default player's home screen, with no pop-up open. By taps alone it opens each panel of
 // its feature, does the main actions against the local server, and photographs what it sees.
 
-/// Logs in and taps away whatever greets the player.
+/// Logs in, opens the home screen and makes it quiet.
 void GoHome(Game& game);
+/// For a home screen that has just opened: switches the auto-attack off, so that no balance changes by itself, and taps
+/// away whatever greets the player.
+void QuietHome(Game& game);
 
 void TourHome(Game& game, LocalServer& server);
 

@@ -1,0 +1,21 @@
+#include "tour/Tours.h"
+
+#include "ui/home/MainPanel.h"
+#include "ui/home/NavigationPanel.h"
+
+void GoHome(Game& game) {
+    game.SignIn();
+    PanelService::Open<MainPanel>(PanelLayer::Common);
+    PanelService::Open<NavigationPanel>(PanelLayer::Navigation);
+    QuietHome(game);
+}
+
+void QuietHome(Game& game) {
+    const auto tapAway = [&game](const std::string& closeBtn) {
+        return game.IsShown(closeBtn) && game.TryTap(closeBtn);
+    };
+    do
+        game.Advance(0.5);
+    while (tapAway("MainPopPanel/closeBtn") || tapAway("EarningsPanel/closeBtn"));
+    game.TakeToasts();
+}
