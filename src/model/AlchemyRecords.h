@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/data/Json.h"
+#include "model/ItemKind.h"
+
+#include <algorithm>
 
 inline namespace Model {
 
@@ -29,7 +32,7 @@ struct PillInfoResp {
     // Sent, but not used:
     std::string picUrl;
 
-    [[nodiscard]] bool CostsCopper() const { return type == "0"; }
+    [[nodiscard]] int PriceKind() const { return type == "0" ? ItemKind::CopperCoins : ItemKind::SpiritStones; }
 
     JSON_FIELDS(amount, content, pillId, pillTitle, propInfoResps, times, type, picUrl)
 };
@@ -52,6 +55,16 @@ struct AlchemyInfo {
     [[nodiscard]] bool IsIdle() const { return status == "0"; }
     [[nodiscard]] bool IsRefining() const { return status == "1"; }
     [[nodiscard]] bool IsFinished() const { return status == "2"; }
+    [[nodiscard]] std::int64_t AdvertsLeft() const { return std::max<std::int64_t>(0, std::int64_t(posterMax) - poster); }
+
+    /// The pills that have one of these ids, in the order of the ids.
+    [[nodiscard]] std::vector<PillInfoResp> PillsOf(const std::vector<std::int64_t>& ids) const {
+        std::vector<PillInfoResp> pills;
+        for (const auto id : ids)
+            std::ranges::copy_if(pillInfoResps, std::back_inserter(pills),
+                                 [id](const PillInfoResp& pill) { return pill.pillId == id; });
+        return pills;
+    }
 
     JSON_FIELDS(num, oneTimes, pillInfoResps, pillTitle, poster, posterMax, status, times, alchemyFurnaceId, output,
                 pillId)

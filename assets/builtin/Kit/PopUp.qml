@@ -5,6 +5,7 @@ import Ombrel
 Overlay {
     default property alias sheet: sheet.data
     property alias title: plaque.text
+    property alias titleName: plaque.textName
     property int sheetHeight: 860
 
     mainHeight: sheetHeight + 180

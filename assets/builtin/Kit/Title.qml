@@ -4,6 +4,7 @@ import Ombrel
 // The plaque with `titleText`.
 Picture {
     property alias text: label.text
+    property alias textName: label.objectName
 
     source: "Image/kit/plaque"
 

@@ -13,6 +13,12 @@ std::span<const Record> RowsToShow(const std::vector<Record>& records) {
     return std::span(records).first(std::min<std::size_t>(records.size(), 120));
 }
 
+/// The same for the tiles inside one row.
+template <class Record>
+std::span<const Record> TilesToShow(const std::vector<Record>& records) {
+    return std::span(records).first(std::min<std::size_t>(records.size(), 15));
+}
+
 /// A server list that asks for its next page as the player scrolls. It binds its owner's `Scroll`, `Content` and row
 /// template.
 class PagedList {

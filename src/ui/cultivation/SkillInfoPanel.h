@@ -1,15 +1,23 @@
 #pragma once
 
-#include "engine/panel/PanelBase.h"
+#include "core/widgets/PopUpPanel.h"
 
 inline namespace UI {
 
 struct SkillInfoPanelData : PanelDataBase {};
 
-// Declared only, so far.
-class SkillInfoPanel final : public Panel<SkillInfoPanelData> {
+/// Every skill with its drops, and all that skills can drop.
+class SkillInfoPanel final : public PopUpPanel<SkillInfoPanelData> {
 public:
     static constexpr std::string_view Name = "SkillInfoPanel";
+
+private:
+    void OnOpen() override;
+
+    Template rowTemplate = Bind("rowTemplate");
+    View Content = Bind("Content");
+    Template goodsTemplate = Bind("goodsTemplate");
+    View GoodsContent = Bind("GoodsContent");
 };
 
 } // namespace UI

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/panel/PanelBase.h"
-#include "model/SkillRecords.h"
+#include "core/widgets/PopUpPanel.h"
+#include "items/cultivation/SkillHeading.h"
 
 inline namespace UI {
 
@@ -9,10 +9,24 @@ struct SkillPanelData : PanelDataBase {
     SkillConfig PanelData;
 };
 
-// Declared only, so far.
-class SkillPanel final : public Panel<SkillPanelData> {
+/// One skill, to learn, upgrade or switch. It closes as it asks; the home screen takes the answer.
+class SkillPanel final : public PopUpPanel<SkillPanelData> {
 public:
     static constexpr std::string_view Name = "SkillPanel";
+
+private:
+    void OnOpen() override;
+    void Fill(const SkillConfig& skill);
+
+    SkillHeading& heading = Bind("heading");
+    Template skillDrop = Bind("skillDrop");
+    View Content = Bind("Content");
+    Image coinImg = Bind("coinImg");
+    Text stoneNumText = Bind("stoneNumText");
+    ButtonPro& openBtn = Bind("openBtn");
+    ButtonPro& learnBtn = Bind("learnBtn");
+    View unlockBtn = Bind("unlockBtn");
+    View maxLevelBtn = Bind("maxLevelBtn");
 };
 
 } // namespace UI

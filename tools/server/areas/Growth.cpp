@@ -6,7 +6,7 @@ namespace {
 enum class Aspect { Level, Strength, SpiritPower };
 
 constexpr int FreeClaimsPerDay = 1;
-constexpr int FreeExp = 10000;
+constexpr int FreeCopper = 10000;
 constexpr int FreeStrength = 50;
 constexpr int FreeSpiritPower = 5;
 constexpr int PointsPerPill = 100;
@@ -58,7 +58,7 @@ public:
         const Aspect aspect = AspectOf(request);
         Require(ClaimsLeft(aspect) > 0, "今日免费次数已用完");
         if (aspect == Aspect::Level)
-            _player.exp += FreeExp;
+            _world.inventory.Give({Copper, FreeCopper}, "免费领取");
         else
             GaugeToFill(aspect).Add(aspect == Aspect::Strength ? FreeStrength : FreeSpiritPower);
         _claims[aspect].Add(_world.clock);

@@ -34,13 +34,12 @@ public:
     Json SkillPage(const Request& request) const {
         return Page(request, _skills, [this](const Skill& skill) -> Json {
             const Millis cooling = std::max<Millis>(0, skill.coolsUntil - _world.clock.Now());
-            const std::string picture = _world.site.Picture("skill", skill.id);
             const auto [coin, price] = TrainingPrice(skill);
             return {{"id", skill.id},
                     {"title", LoreOf(skill).title},
                     {"gameLevel", LoreOf(skill).neededLevel},
-                    {"picUrl", picture},
-                    {"property", picture},
+                    {"picUrl", _world.site.Picture("skill", skill.id)},
+                    {"property", _world.site.Picture("element", skill.id)},
                     {"isActivate", Flag(skill.level > 0)},
                     {"isOpen", Flag(skill.isOn)},
                     {"isCold", Flag(cooling > 0)},

@@ -72,7 +72,7 @@ void World::GrowPlayer() {
     player.vipLevel = 2;
     player.vipUntil = clock.Now() + 23 * Day;
     player.level = 29;
-    player.exp = 21000;
+    player.exp = 29600;
     player.strength = {1460, 2000};
     player.spiritPower = {820, 1200};
     for (Skill& skill : player.skills)

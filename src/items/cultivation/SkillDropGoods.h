@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/tools/MyTools.h"
+#include "model/SkillRecords.h"
+
+#include <span>
+
+inline namespace UI {
+
+/// An item that a skill can drop.
+class SkillDropGoods final : public Behaviour {
+public:
+    /// Replaces what the container holds with a tile for each item.
+    static void Fill(const View& container, const Template& tile, std::span<const SkillLevelPropConfig> items) {
+        MyTools::ClearData(container);
+        for (const SkillLevelPropConfig& item : items)
+            tile.Instantiate<SkillDropGoods>(container).Init(item);
+    }
+
+    void Init(const SkillLevelPropConfig& item) {
+        danNameText.SetText(item.title);
+        danNumText.SetText(Format("{0}", item.num));
+        MyTools::ShowItem(danImage, danBgImage, item.Kind(), item.configId);
+    }
+
+private:
+    Text danNameText = Bind("danNameText");
+    Text danNumText = Bind("danNumText");
+    Image danBgImage = Bind("danBgImage");
+    Image danImage = Bind("danImage");
+};
+
+} // namespace UI
