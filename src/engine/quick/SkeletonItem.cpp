@@ -105,8 +105,9 @@ QSGNode* SkeletonItem::updatePaintNode(QSGNode* root, UpdatePaintNodeData*) {
         delete std::exchange(root, nullptr);
     if (!isVisible() || !_data)
         return nullptr;
+    // The software renderer remembers nothing for a plain node, and would draw a fading part at the window's origin.
     if (!root)
-        root = new QSGNode;
+        root = new QSGTransformNode;
 
     // Each part that is drawn has a node for its opacity, with one for its transform and one for its picture below it.
     std::vector<std::optional<Placement>> placed(_data->parts.size());
