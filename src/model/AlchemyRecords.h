@@ -55,7 +55,9 @@ struct AlchemyInfo {
     [[nodiscard]] bool IsIdle() const { return status == "0"; }
     [[nodiscard]] bool IsRefining() const { return status == "1"; }
     [[nodiscard]] bool IsFinished() const { return status == "2"; }
-    [[nodiscard]] std::int64_t AdvertsLeft() const { return std::max<std::int64_t>(0, std::int64_t(posterMax) - poster); }
+    [[nodiscard]] std::int64_t AdvertsLeft() const {
+        return std::max<std::int64_t>(0, std::int64_t(posterMax) - poster);
+    }
 
     /// The pills that have one of these ids, in the order of the ids.
     [[nodiscard]] std::vector<PillInfoResp> PillsOf(const std::vector<std::int64_t>& ids) const {

@@ -204,9 +204,10 @@ TEST_F(Alchemy, RecipesComeInTheOrderOfTheirIdsAndLeadToTheQuantity) {
 }
 
 TEST_F(Alchemy, APillBeyondThePaletteTakesTheFirstColour) {
-    game.Open<SelectDanPanel>(PanelLayer::PopUI,
-                              {.panelData = {.pillInfoResps = {{.pillId = 1}, {.pillId = 2}, {.pillId = 99}}},
-                               ._DanIdList = {1, 2, 99}});
+    game.ExpectError("Missing picture: Image/materialBg/d_99");
+    game.Open<SelectDanPanel>(
+        PanelLayer::PopUI,
+        {.panelData = {.pillInfoResps = {{.pillId = 1}, {.pillId = 2}, {.pillId = 99}}}, ._DanIdList = {1, 2, 99}});
     const auto names = game.FindAll("danNameText");
     ASSERT_THAT(names, SizeIs(3));
     EXPECT_NE(names[1].Property<Color>("color"), names[0].Property<Color>("color"));

@@ -27,7 +27,8 @@ struct LevelUp : testing::Test {
         return game.TakeToasts();
     }
 
-    Json info = R"({"gameLevel": 23, "gameExp": 620, "gameNextExp": 1000, "isNeed": "1", "beans": 1500.50, "barrier": 15,
+    Json info =
+        R"({"gameLevel": 23, "gameExp": 620, "gameNextExp": 1000, "isNeed": "1", "beans": 1500.50, "barrier": 15,
         "strength": 160, "strengthMax": 200, "strengthEffect": 30, "spiPower": 45, "spiPowerMax": 90, "spiPowerEffect": 8,
         "expPoster": 1, "expPosterMax": 1, "strengthPoster": 2, "strengthPosterMax": 2,
         "spiPowerPoster": 3, "spiPowerPosterMax": 3})"_json;
@@ -35,8 +36,21 @@ struct LevelUp : testing::Test {
 };
 
 TEST_F(LevelUp, TheLevelDecidesGradeFigureAndWhetherItGoesOn) {
-    for (const auto& [level, grade] : {std::pair{INT_MIN, 1}, {0, 1}, {10, 1}, {11, 2}, {20, 2}, {21, 3}, {30, 3},
-                                       {31, 4}, {40, 4}, {41, 5}, {50, 5}, {51, 6}, {59, 6}, {60, 6}, {INT_MAX, 6}}) {
+    for (const auto& [level, grade] : {std::pair{INT_MIN, 1},
+                                       {0, 1},
+                                       {10, 1},
+                                       {11, 2},
+                                       {20, 2},
+                                       {21, 3},
+                                       {30, 3},
+                                       {31, 4},
+                                       {40, 4},
+                                       {41, 5},
+                                       {50, 5},
+                                       {51, 6},
+                                       {59, 6},
+                                       {60, 6},
+                                       {INT_MAX, 6}}) {
         SCOPED_TRACE(level);
         info.Set("gameLevel", level);
         Open("0");

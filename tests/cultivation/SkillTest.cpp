@@ -25,8 +25,8 @@ TEST(Skills, OfferWhatTheirStateAllows) {
         int level, neededPlayerLevel;
         std::vector<std::string> buttons;
     };
-    const std::vector<Case> cases{{"0", "0", 3, 20, {"关闭", "升级"}},     {"0", "1", 5, 20, {"开启", "升级"}},
-                                  {"1", "0", 0, 20, {"学习"}},             {"1", "0", 0, 21, {"等级不足"}},
+    const std::vector<Case> cases{{"0", "0", 3, 20, {"关闭", "升级"}},   {"0", "1", 5, 20, {"开启", "升级"}},
+                                  {"1", "0", 0, 20, {"学习"}},           {"1", "0", 0, 21, {"等级不足"}},
                                   {"0", "0", 6, 20, {"关闭", "已满级"}}, {"0", "0", 7, 21, {"关闭", "已满级"}}};
     Game game;
     GetModel<UserInfoModel>().UserInfoDate.Set({.gameLevel = 20});

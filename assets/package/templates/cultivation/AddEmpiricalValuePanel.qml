@@ -20,7 +20,7 @@ PopUp {
                 objectName: "players"
                 x: 120; y: 30; width: 360; height: 360
                 visible: false
-                source: "cultivation/meditate"; animation: "idle"; skin: "grade_" + (index + 1)
+                source: "meditate"; animation: "idle"; skin: "grade_" + (index + 1)
             }
         }
         Picture {
@@ -39,7 +39,7 @@ PopUp {
 
         Label { objectName: "titleText"; x: 6; width: 116; height: parent.height; size: 28; bold: true; shrink: true }
         Bar { id: bar; objectName: "slider"; x: 122; y: 2; width: 474; height: 40 }
-        Skeleton { objectName: "jindutiao"; anchors.fill: bar; source: "home/jindutiao" }
+        Skeleton { objectName: "jindutiao"; anchors.fill: bar; source: "jindutiao" }
         HudLabel { objectName: "numText"; anchors.fill: bar; centred: true; shrink: true }
     }
     Label {
@@ -88,5 +88,5 @@ PopUp {
         Button { objectName: "advertisingBtn"; x: 27; y: 238; interactable: false; text: "领取" }
     }
 
-    Skeleton { objectName: "shengji"; x: 50; y: -40; width: 500; height: 500; visible: false; source: "cultivation/shengji" }
+    Skeleton { objectName: "shengji"; x: 50; y: -40; width: 500; height: 500; visible: false; source: "shengji" }
 }

@@ -12,13 +12,7 @@ Widget {
         x: 13; y: 4; width: parent.width - 26
     }
     Picture { objectName: "needProperty" }
-    HudLabel {
-        objectName: "needMaterialsNumText"
-        anchors { right: frame.right; bottom: frame.bottom; rightMargin: -6 }
-        width: frame.width; size: 26; shrink: true
-        horizontalAlignment: Text.AlignRight
-        styleColor: Theme.night
-    }
+    CountTag { objectName: "needMaterialsNumText"; anchors { right: parent.right; rightMargin: 8; bottom: frame.bottom } }
     Label {
         objectName: "needMaterialsNameText"
         anchors.top: frame.bottom

@@ -6,7 +6,7 @@ import Kit
 FullScreen {
     id: screen
     objectName: "RefiningDanPanel"
-    scene: "cultivation/alchemyRoom"; sceneAnimation: "idle"
+    scene: "alchemyRoom"; sceneAnimation: "idle"
 
     // The furnace keeps its place on the dais, whatever the window's shape.
     Item {
@@ -14,7 +14,7 @@ FullScreen {
         width: screen.width; height: screen.height
 
         Scenery {
-            Skeleton { objectName: "lianzhi"; x: 95; y: 245; width: 560; height: 640; source: "cultivation/lianzhi" }
+            Skeleton { objectName: "lianzhi"; x: 95; y: 245; width: 560; height: 640; source: "lianzhi" }
         }
     }
 
@@ -40,7 +40,7 @@ FullScreen {
             x: 32; y: 80; width: 476; height: 34
 
             Bar { objectName: "slider"; anchors.fill: parent; tone: "gold" }
-            Skeleton { objectName: "jindutiao"; anchors.centerIn: parent; width: 364; height: 34; source: "home/jindutiao" }
+            Skeleton { objectName: "jindutiao"; anchors.centerIn: parent; width: 364; height: 34; source: "jindutiao" }
         }
     }
 
@@ -64,7 +64,7 @@ FullScreen {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.navigationHeight + 8 }
         width: 730; height: 360
 
-        Skeleton { objectName: "huajuan"; anchors.fill: parent; source: "cultivation/huajuan" }
+        Skeleton { objectName: "huajuan"; anchors.fill: parent; source: "huajuan" }
         Row { objectName: "upDan"; anchors.horizontalCenter: parent.horizontalCenter; y: 48 }
         Row { objectName: "downDan"; anchors.horizontalCenter: parent.horizontalCenter; y: 174 }
     }
