@@ -43,7 +43,7 @@ void GetGameResultCommand::OnAnswer(ServerResponse<std::optional<GameResultData>
 }
 
 GetGameRecordCommand::GetGameRecordCommand(int current, int sceneType)
-    : PostIntoAndTell("/mp/game/getMemberGamePageList", PageBody(current).Set("sceneType", sceneType)) {}
+    : PostIntoAndTell("/mp/game/getMemberGamePageList", PageBody(current).Set("sceneType", sceneType), {current}) {}
 
 GetMyJoinGameRecordCommand::GetMyJoinGameRecordCommand(int sceneType)
     : PostIntoAndTell("/mp/game/getInvolvedInfo", {{"sceneType", sceneType}}) {}

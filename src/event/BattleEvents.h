@@ -28,8 +28,11 @@ struct GetRuntimeDataEvent {
     int Type = 0;
 };
 
+struct GetGameRecordEvent {
+    int Current = 0; ///< the page that was asked for, which the answer does not name
+};
+
 struct GetKillListEvent {};
-struct GetGameRecordEvent {};
 struct GetMyJoinGameRecordEvent {};
 struct GetHundredKillRecordEvent {};
 struct GetTenKillRecordEvent {};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/data/Format.h"
 #include "engine/data/Json.h"
+
+#include <cmath>
 
 inline namespace Model {
 
@@ -41,6 +44,12 @@ struct GameInfoData {
     // Sent, but not used:
     std::string nickName;
     std::vector<int> c;
+
+    [[nodiscard]] bool IsStaking() const { return gameStatus == Staking; }
+    /// The whole seconds left for staking; nothing in another phase.
+    [[nodiscard]] std::optional<int> Countdown() const {
+        return IsStaking() ? std::optional(ClampToInt(std::floor(static_cast<double>(time) / 1000))) : std::nullopt;
+    }
 
     JSON_FIELDS(periodNum, worldMoney, roomNum, gameStatus, num, time, roomList, myselfMoney, killNames, totalPrice,
                 nickName, c)
