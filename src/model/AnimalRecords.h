@@ -34,7 +34,7 @@ struct AnimalInfoData {
     std::optional<std::int64_t> nextOutput; ///< the next laying, in milliseconds since 1970 UTC
     double nextTimes = 0;
     int num = 0; ///< eggs ready to collect
-    pillConfigs pillConfig;
+    std::optional<pillConfigs> pillConfig;
     int pillNum = 0; ///< its pills in the backpack
     int satiety = 0;
     double satietyMax = 0;
@@ -55,6 +55,14 @@ struct AnimalInfoData {
                 nextLevel, nextOutput, nextTimes, num, pillConfig, pillNum, satiety, satietyMax, throneId, times, title,
                 upType, activityType, isUse, currentConsume, endTime, output)
 };
+
+/// Calls the action with each record that the list has for that pet, in the list's order.
+void ForEachRecordOf(int petId, const std::vector<AnimalInfoData>& pets, const auto& action) {
+    for (const AnimalInfoData& pet : pets) {
+        if (pet.animalId == petId)
+            action(pet);
+    }
+}
 
 /// One pet seat, which the server calls a throne.
 struct SeatInfoData {

@@ -222,10 +222,10 @@ TEST_F(RoundTripTest, Pets) {
     Do<DoSupplementCommand>(before.animalId, 1);
     const AnimalInfoData after = Ask<GetAnimalInfoCommand>(animals.AnimalInfoDate).at(0);
     EXPECT_EQ(after.level, before.level + 1);
-    EXPECT_EQ(after.satiety, before.satiety + before.pillConfig.effect);
+    EXPECT_EQ(after.satiety, before.satiety + before.pillConfig.value().effect);
 
-    Do<DoUpSeatCommand>(Ask<GetSeatInfoCommand>(animals.SeatInfoDate).at(5).throneId, "0", false);
-    EXPECT_TRUE(Ask<GetSeatInfoCommand>(animals.SeatInfoDate).at(5).IsActivated());
+    Do<DoUpSeatCommand>(Ask<GetSeatInfoCommand>(animals.SeatInfoDate).at(4).throneId, "0", false);
+    EXPECT_TRUE(Ask<GetSeatInfoCommand>(animals.SeatInfoDate).at(4).IsActivated());
     Do<DoUserAnimalSeatCommand>(1, "0");
 }
 

@@ -19,7 +19,7 @@ TEST(Records, SkipUnknownKeysAndKeepTheDefaultsOfMissingOnes) {
     EXPECT_TRUE(user.IsVerified());
 
     const auto pet = R"({"pillConfig": null, "times": 40})"_json.As<AnimalInfoData>();
-    EXPECT_EQ(pet.pillConfig.title, "");
+    EXPECT_FALSE(pet.pillConfig);
     EXPECT_EQ(pet.times, 40.0);
     EXPECT_TRUE(R"({"records": null})"_json.As<PageData<UserInfo>>().records.empty());
 }

@@ -31,7 +31,8 @@ void ButtonPro::OnPointerClick() {
     } else {
         Press();
     }
-    AudioPlayer::PlaySound("click-1");
+    if (!IsSilent)
+        AudioPlayer::PlaySound("click-1");
 }
 
 void ButtonPro::Press() {

@@ -40,6 +40,8 @@ public:
     /// A burst of taps then counts once, 0.2 s after its last. Buttons of the same name share a burst.
     bool OpenDebounce = false;
     std::string DebounceKey;
+    /// Leaves out the click.
+    bool IsSilent = false;
 
 private:
     void OnPointerClick();

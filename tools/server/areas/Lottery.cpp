@@ -67,7 +67,7 @@ private:
     World& _world;
     /// Rarest first.
     const std::vector<Goods> _board{{VipCard(2), 1},  {Pill(9), 1},     {Stone, 88},       {Material(26), 1},
-                                    {Fragment(5), 2}, {Pill(5), 1},     {Fragment(2), 2},  {Material(10), 3},
+                                    {Fragment(8), 2}, {Pill(5), 1},     {Fragment(2), 2},  {Material(10), 3},
                                     {Pill(2), 2},     {Material(7), 3}, {Material(1), 10}, {Copper, 800}};
     std::deque<Draw> _draws;
 };

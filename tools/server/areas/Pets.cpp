@@ -9,7 +9,7 @@ constexpr int SatietyPerLaying = 5;
 constexpr int SatietyPerPill = 20;
 constexpr Millis Lifespan = 30 * Day;
 
-/// A pet and the seat that belongs to it. A level of 0 is one that was never activated.
+/// A pet and, from the second on, its seat. A level of 0 is one that was never activated.
 struct Pet {
     int id = 0;
     int level = 0;
@@ -21,7 +21,7 @@ struct Pet {
 
     [[nodiscard]] int SeatId() const { return id - 1; }
     [[nodiscard]] int ShownLevel() const { return std::max(level, 1); }
-    [[nodiscard]] Item Food() const { return Pill(id); }
+    [[nodiscard]] Item Food() const { return Pill(id + 3); }
     [[nodiscard]] int LayingSeconds(int atLevel) const { return 40 + 5 * id - 2 * atLevel - seatLevel; }
     [[nodiscard]] Millis LayingTime() const { return LayingSeconds(level) * Second; }
 
@@ -43,9 +43,10 @@ public:
             return;
         for (Pet& pet : std::span(_pets).first(3)) {
             pet.level = 4 - pet.id;
-            pet.seatLevel = pet.level - 1;
+            pet.seatLevel = pet.SeatId() > 0 ? pet.level : 0;
             pet.eggs = 4 * pet.level;
             Awaken(pet);
+            pet.nextLaying -= pet.LayingTime() / (1 + pet.id);
         }
     }
 
@@ -64,14 +65,15 @@ public:
     }
 
     Json AllSeats() const {
-        return List(_pets, [this](const Pet& pet) -> Json {
+        return List(std::span(_pets).subspan(1), [this](const Pet& pet) -> Json {
             const auto [fragment, price] = pet.SeatPrice();
+            const int level = std::max(pet.seatLevel, 1);
             return {{"throneId", pet.SeatId()},
-                    {"title", PetName(pet.id) + "宝座"},
+                    {"title", SeatName(pet.SeatId())},
                     {"isActivity", Flag(pet.seatLevel > 0)},
-                    {"level", pet.seatLevel},
+                    {"level", level},
                     {"maxLevel", HighestLevel},
-                    {"times", pet.seatLevel},
+                    {"times", level},
                     {"activity", price},
                     {"nextLevel", price},
                     {"backPackNum", _world.inventory.Count(fragment)}};
@@ -81,7 +83,7 @@ public:
     /// Activates a pet or a seat, or raises one that is active.
     void Raise(const Request& request) {
         if (request.Flag("type"))
-            return RaiseSeat(_pets.at(request.Int("id", 0, PetCount - 1)));
+            return RaiseSeat(_pets.at(request.Int("id", 1, PetCount - 1)));
         Pet& pet = PetOf(request);
         if (IsActive(pet)) {
             Require(pet.level < HighestLevel, "灵兽已达最高等级");

@@ -18,6 +18,7 @@ constexpr std::array PillEffects{"聚拢天地灵气，突破境界时必不可�
                                  "护住心脉，可挡一道天雷。",
                                  "九转功成，传说一粒便可白日飞升。"};
 constexpr std::array Pets{"青牛", "麒麟", "青龙", "玄武", "朱雀", "白虎"};
+constexpr std::array Seats{"祥云宝座", "沧浪宝座", "玄晶宝座", "火莲宝座", "剑岩宝座"};
 constexpr std::array Elements{"金", "木", "水", "火", "土"};
 constexpr std::array Stages{"炼气期", "筑基期", "金丹期", "元婴期", "化神期", "渡劫期"};
 
@@ -30,6 +31,20 @@ int Tier(Item item) {
     }
 }
 
+/// Fragments come in tiers of five: the pets', the seats', and then the five elements of one guardian beast a tier.
+constexpr int PetFragmentTier = 1;
+constexpr int SeatFragmentTier = 2;
+
+/// What the fragment is a piece of.
+std::string WholeOf(Item fragment) {
+    const int place = (fragment.id - 1) % static_cast<int>(Elements.size());
+    switch (Tier(fragment)) {
+    case PetFragmentTier: return PetName(place + 2);
+    case SeatFragmentTier: return SeatName(place + 1);
+    default: return PetName(Tier(fragment)) + Elements.at(place) + "魄";
+    }
+}
+
 } // namespace
 
 std::string Item::Title() const {
@@ -38,7 +53,7 @@ std::string Item::Title() const {
     case Kind::Stone: return "灵石";
     case Kind::Material: return Materials.at(id - 1);
     case Kind::Pill: return Pills.at(id - 1);
-    case Kind::Fragment: return Format("{0}{1}碎片", PetName(Tier(*this)), Elements.at((id - 1) % Elements.size()));
+    case Kind::Fragment: return WholeOf(*this) + "碎片";
     case Kind::Prop: break;
     }
     if (const int level = VipLevelOf(*this))
@@ -51,8 +66,10 @@ std::string Item::Description() const {
         return Format("{0}阶灵材，采自名山大泽，可用于炼制{1}。", Tier(*this), Pill(Tier(*this)).Title());
     if (kind == Kind::Pill)
         return PillEffects.at(id - 1);
+    if (kind == Kind::Fragment && Tier(*this) <= SeatFragmentTier)
+        return Format("集齐后可激活{0}，也可用于提升其等级。", WholeOf(*this));
     if (kind == Kind::Fragment)
-        return Format("蕴含{0}精魄的碎片，可用于培养灵兽与宝座。", PetName(Tier(*this)));
+        return Format("蕴含{0}的上古遗珍，在坊市中颇受追捧。", WholeOf(*this));
     if (const int level = VipLevelOf(*this))
         return Format("使用后获得30天VIP{0}特权，也可转赠道友。", level);
     return *this == Fruit ? "灵树结出的果实，清香扑鼻，可兑换铜币。" : "灵兽产下的蛋，隐有宝光，可兑换铜币。";
@@ -85,6 +102,10 @@ std::vector<Item> MaterialsOfTier(int tier) {
 
 std::string PetName(int petId) {
     return Pets.at(petId - 1);
+}
+
+std::string SeatName(int seatId) {
+    return Seats.at(seatId - 1);
 }
 
 std::string StageName(int level) {

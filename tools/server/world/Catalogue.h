@@ -75,6 +75,8 @@ const std::vector<Item>& AllItems();
 std::vector<Item> MaterialsOfTier(int tier);
 
 std::string PetName(int petId);
+/// Seat n, from 1, is that of pet n + 1: the first pet has none to raise.
+std::string SeatName(int seatId);
 /// The stage of cultivation that a level belongs to.
 std::string StageName(int level);
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/widgets/PopUpPanel.h"
+
+inline namespace UI {
+
+struct PetTypeMapPanelData : PanelDataBase {};
+
+/// The catalogue of all pets.
+class PetTypeMapPanel final : public PopUpPanel<PetTypeMapPanelData> {
+public:
+    static constexpr std::string_view Name = "PetTypeMapPanel";
+
+private:
+    void OnOpen() override;
+
+    Template PetCard = Bind("PetCard");
+    View Content = Bind("Content");
+};
+
+} // namespace UI

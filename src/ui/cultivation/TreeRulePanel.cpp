@@ -1,0 +1,7 @@
+#include "ui/cultivation/TreeRulePanel.h"
+
+inline namespace UI {
+
+REGISTER_PANEL(TreeRulePanel);
+
+} // namespace UI
