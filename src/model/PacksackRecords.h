@@ -23,6 +23,7 @@ struct PacksackData {
     int level = 0, version = 0;
 
     [[nodiscard]] int Kind() const { return ItemKind::Of(type); }
+    [[nodiscard]] bool IsProp() const { return Kind() == ItemKind::Prop; }
     [[nodiscard]] bool IsFruit() const { return elseType == "0"; }
     [[nodiscard]] bool IsVipCard() const { return elseType == "2"; }
 

@@ -10,6 +10,13 @@ struct ExchangeFeeConfig {
     Decimal min;         ///< fewest spirit stones in one exchange
     Decimal proportions; ///< spirit stones for one copper coin
 
+    [[nodiscard]] Decimal CoinsPerStone() const { return 1 / proportions; }
+
+    /// After the fee.
+    [[nodiscard]] Decimal CoinsFor(int stones) const {
+        return proportions == 0 ? 0 : stones / proportions * (1 - fee / 100);
+    }
+
     JSON_FIELDS(fee, min, proportions)
 };
 

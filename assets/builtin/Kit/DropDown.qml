@@ -11,6 +11,9 @@ BareButton {
     // Shown for an option whose text is empty.
     property string blankText: ""
     property bool open: false
+    // What it shows while closed, for a panel that words the choice itself. Code binds it by `captionName`.
+    property alias caption: captionLabel.text
+    property alias captionName: captionLabel.objectName
 
     function panelRoot(): Item {
         let item = dropDown
@@ -26,6 +29,7 @@ BareButton {
     onVisibleChanged: open = false
 
     Label {
+        id: captionLabel
         anchors { fill: parent; leftMargin: 16; rightMargin: 48 }
         size: 28; centred: true; shrink: true
         text: dropDown.options[dropDown.value] || dropDown.blankText
