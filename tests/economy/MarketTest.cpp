@@ -96,15 +96,13 @@ TEST_F(Market, APickedItemFiltersEveryPageUntilATrade) {
     EXPECT_EQ(game.Count("rowTemplate"), 20);
 
     game.wire.Answer("/mark/buyConsign");
-    Tap("rowTemplate[4]/buyBtn");
+    Tap("rowTemplate[0]/buyBtn");
     Tap("maxBtn");
     Tap("sureBtn");
     EXPECT_THAT(game.wire.Bodies("/mark/buyConsign"), ElementsAre(R"({"id":6000000007,"num":5})"));
     EXPECT_THAT(game.TakeToasts(), ElementsAre("购买成功"));
-    const auto asked = game.wire.Bodies(ConsignPages);
-    ASSERT_THAT(asked, SizeIs(4));
-    EXPECT_THAT(asked, ElementsAre(Filter(1, "1", "2", "", 0), Filter(1, "1", "1", "", 2), Filter(2, "1", "1", "", 2),
-                                   Filter(1, "1", "", "", 0)));
+    EXPECT_THAT(game.wire.Bodies(ConsignPages), ElementsAre(Filter(1, "1", "2", "", 0), Filter(1, "1", "1", "", 2),
+                                                            Filter(2, "1", "1", "", 2), Filter(1, "1", "", "", 0)));
     EXPECT_EQ(game.TextOf("chooseText"), "筑基丹");
     EXPECT_TRUE(game.IsChosen("debrisBtn"));
 }
@@ -246,7 +244,7 @@ TEST_F(Market, OwnOrdersKeepTheirStatusFilterOverPagesAndACancel) {
     game.Settle();
     game.Wheel("Scroll", 6);
     game.Settle();
-    Tap("rowTemplate[4]/cancelBtn");
+    Tap("rowTemplate[0]/cancelBtn");
 
     EXPECT_THAT(game.wire.Bodies("/mark/cancelWant"), ElementsAre(R"({"id":6000000007})"));
     EXPECT_THAT(game.wire.Bodies(WantPages), ElementsAre(Filter(1, "0", "", "", 0), Filter(1, "0", "", "0", 0),

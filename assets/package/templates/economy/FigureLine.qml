@@ -17,7 +17,7 @@ Item {
 
     Label { id: captionLabel; height: line.height; size: 27; color: Theme.faintInk }
     Picture {
-        x: line.width - figure.contentWidth - 44; y: (line.height - height) / 2
+        x: line.width - figure.contentWidth - 46; y: (line.height - height) / 2
         width: 40; height: 40
         source: line.coin ? "Image/Common/coin_" + line.coin : ""
     }

@@ -4,11 +4,11 @@ import Kit
 PopUp {
     objectName: "KnapsackProductInfoPanel"
     title: "物品详情"
-    sheetHeight: 540
+    sheetHeight: 500
 
     ItemShowcase { titleName: "nameAndCountText" }
     Card {
-        y: 252; width: parent.width; height: 174
+        y: 252; width: parent.width; height: 134
 
         List {
             anchors { fill: parent; margins: 22; leftMargin: 26; rightMargin: 26 }
@@ -17,7 +17,7 @@ PopUp {
         }
     }
     Row {
-        y: 452; anchors.horizontalCenter: parent.horizontalCenter
+        y: 412; anchors.horizontalCenter: parent.horizontalCenter
         spacing: 40
 
         Button { objectName: "refineBtn"; text: "炼制" }

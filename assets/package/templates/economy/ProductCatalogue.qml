@@ -29,7 +29,14 @@ Item {
                     radius: 16
                     border { width: 4; color: Theme.jade }
 
-                    Picture { anchors.right: parent.right; width: 56; height: 56; source: "Image/icon/tick" }
+                    Rectangle {
+                        anchors.right: parent.right
+                        width: 46; height: 46; radius: 23
+                        color: Theme.cream
+                        border { width: 3; color: Theme.jade }
+
+                        Picture { anchors { fill: parent; margins: 5 } source: "Image/icon/tick" }
+                    }
                 }
             }
         }
