@@ -22,7 +22,7 @@ protected:
         PanelService::CloseAllPopPanel();
         game.wire.Answer(Stacks, Page(std::vector{stack}, 1));
         game.Open<KnapsackPanel>(PanelLayer::Common);
-        Tap("actionBtn");
+        Tap("KnapsackPanel/actionBtn");
         game.wire.Forget();
     }
 
@@ -78,12 +78,17 @@ TEST_F(Backpack, AnItemsKindDecidesItsButtonsAndCornerTip) {
     }
 }
 
-TEST_F(Backpack, SellingAMaterialLeadsToTheWantMarket) {
-    OpenDetailOf(Stack("2"));
-    game.Tap("sellBtn");
-    game.Advance(1);
-    EXPECT_FALSE(game.IsShown("KnapsackPanel"));
-    EXPECT_FALSE(game.IsShown("KnapsackProductInfoPanel"));
+TEST_F(Backpack, OtherActionsLeadToTheirScreens) {
+    const char* cases[][3] = {
+        {"3", "refineBtn", "RefiningDanPanel"}, {"4", "useBtn", "PetPanel"}, {"2", "sellBtn", "MarketPanel"}};
+    for (const auto& [type, button, screen] : cases) {
+        OpenDetailOf(Stack(type));
+        game.Tap("KnapsackProductInfoPanel/" + std::string(button));
+        game.Advance(1);
+        EXPECT_TRUE(game.IsShown(screen)) << screen;
+        EXPECT_FALSE(game.IsShown("KnapsackPanel"));
+        EXPECT_FALSE(game.IsShown("KnapsackProductInfoPanel"));
+    }
     EXPECT_EQ(game.TextOf("MarketPanel/publishBtn"), "发布求购");
     EXPECT_EQ(game.TextOf("MarketPanel/orderBtn"), "求购订单");
 }

@@ -81,6 +81,14 @@ TEST_F(Market, ADoubleTapInTheChooserOpensOneBoard) {
     EXPECT_EQ(game.AnimationOf("jiaoyi"), "1_daiji");
 }
 
+TEST_F(Market, ClosingTheChooserLeavesTheHomeScreen) {
+    game.Open<ChooseMarketPanel>(PanelLayer::Common);
+    game.Tap("closeBtn");
+    EXPECT_FALSE(game.IsShown("ChooseMarketPanel"));
+    EXPECT_TRUE(game.IsShown("MainPanel"));
+    EXPECT_EQ(GameManage::CurPanel, "MainPanel") << "or the market's tab would stay dead";
+}
+
 TEST_F(Market, APickedItemFiltersEveryPageUntilATrade) {
     OpenBoard(WantMarket);
     PanelService::Hide<MarketPanel>();
@@ -131,6 +139,17 @@ TEST_F(Market, BuyingShowsTheTotalAndTheBalance) {
     game.Type("countInput/input", "3");
     EXPECT_THAT(game.Texts("BuyProductPanel"),
                 testing::IsSupersetOf({"购买", "购买单价", "2.50", "购买总价", "7.50", "当前剩余", "100.00"}));
+}
+
+TEST_F(Market, ATradesCountHasAtMostEightDigits) {
+    game.wire.AnswerWith(ConsignPages, Pages(Order().Set("remaining", 2'000'000'000)));
+    OpenBoard(ConsignMarket);
+    Tap("rowTemplate[0]/buyBtn");
+    game.Type("countInput/input", "123456789");
+    EXPECT_EQ(game.TextOf("totalPriceNumText"), "30864195.00");
+    Tap("maxBtn");
+    EXPECT_EQ(game.TextOf("countInput/input"), "20000000");
+    EXPECT_EQ(game.TextOf("totalPriceNumText"), "50000000.00");
 }
 
 TEST_F(Market, SellingIsBoundByTheHeldAndTheWantedCount) {
