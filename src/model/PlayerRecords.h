@@ -2,6 +2,8 @@
 
 #include "engine/data/Json.h"
 
+#include <algorithm>
+
 inline namespace Model {
 
 /// The player's profile and balances.
@@ -86,6 +88,8 @@ struct UserLevelInfo {
     std::string spiPowerPic, strengthBackPic, stage;
 
     [[nodiscard]] bool IsBreakthroughDue() const { return isNeed == "0"; }
+    /// From 1 to 6, ten levels each.
+    [[nodiscard]] int Grade() const { return (std::clamp(gameLevel, 1, MaxLevel) + 9) / 10; }
 
     JSON_FIELDS(beans, barrier, isNeed, expPoster, expPosterMax, gameExp, gameLevel, gameNextExp, spiPower,
                 spiPowerEffect, spiPowerMax, spiPowerPoster, spiPowerPosterMax, strength, strengthEffect, strengthMax,

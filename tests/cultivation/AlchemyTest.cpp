@@ -1,11 +1,9 @@
-#include "core/OmbrelApp.h"
+#include "command/AlchemyCommands.h"
 #include "harness/Game.h"
 #include "ui/cultivation/RefiningDanPanel.h"
 #include "ui/cultivation/SelectDanPanel.h"
 #include "ui/cultivation/SelectNumPanel.h"
 #include "ui/cultivation/SpeedUpPanel.h"
-
-#include "command/AlchemyCommands.h"
 
 namespace {
 
@@ -183,7 +181,7 @@ TEST_F(Alchemy, ASpeedUpClosesOnlyWhenItSucceedsAndStopsTheFurnacesCountdown) {
     TapAndSettle("advertisingBtn");
     game.Advance(4);
     EXPECT_THAT(game.wire.Bodies(Hasten), ElementsAre(R"({"type":"1"})"));
-    EXPECT_THAT(game.wire.Paths(), ElementsAre(Hasten, Info, HasSubstr("/mp/tMember/")));
+    EXPECT_THAT(game.wire.Paths(), ElementsAre(Hasten, Info, "/mp/tMember/info"));
     EXPECT_THAT(game.TakeToasts(), ElementsAre("灵石不足", "加速成功"));
     EXPECT_FALSE(game.IsShown("SpeedUpPanel") || game.IsShown("refiningTimeText") || game.IsShown("speedUpBtn"));
 }

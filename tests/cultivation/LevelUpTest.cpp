@@ -22,7 +22,7 @@ struct LevelUp : testing::Test {
         game.wire.Answer(LevelInfo, info);
         game.Tap(button);
         game.Settle();
-        EXPECT_THAT(game.wire.Paths(), ElementsAre(path, LevelInfo, HasSubstr("/mp/tMember/")));
+        EXPECT_THAT(game.wire.Paths(), ElementsAre(path, LevelInfo, "/mp/tMember/info"));
         EXPECT_THAT(game.wire.Bodies(path), ElementsAre(R"({"type":)" + type + "}"));
         return game.TakeToasts();
     }

@@ -127,12 +127,11 @@ void AddEmpiricalValuePanel::ShowFreeClaim(std::string_view title, std::string_v
 }
 
 void AddEmpiricalValuePanel::ShowGrade(const UserLevelInfo& info) {
-    const int grade = (std::clamp(info.gameLevel, 1, UserLevelInfo::MaxLevel) + 9) / 10;
-    gradeImg.SetSprite(MyTools::GetLevelStageImg(grade));
+    gradeImg.SetSprite(MyTools::GetLevelStageImg(info.Grade()));
     gradeImg.SetActive(true);
     gradeText.SetText(Format("{0}", info.gameLevel));
     for (int figure = 1; const View& player : players)
-        player.SetActive(figure++ == grade);
+        player.SetActive(figure++ == info.Grade());
 }
 
 } // namespace UI

@@ -54,11 +54,6 @@ void ConfirmSkillChange() {
     SendCommand<MyCommandList::GetSkillInfoCommand>(1);
 }
 
-/// From 1 to 6, ten levels each.
-int StageOf(int level) {
-    return (std::clamp(level, 1, UserLevelInfo::MaxLevel) + 9) / 10;
-}
-
 } // namespace
 
 REGISTER_PANEL(MainPanel);
@@ -155,9 +150,7 @@ void MainPanel::AddEvent() {
     onClick("offLineBtn", [] { UIHelper::Alert(AlertType::Info, "暂未开放"); });
 
     openAutoAttackBtn.RegisterClickSpriteResourceUrl("Image/main/openAuto", "Image/main/closeAuto");
-    openAutoAttackBtn.OnClick(WhileAlive(), [] {
-        SendCommand<MyCommandList::GetUserInfoCommand>();
-    });
+    openAutoAttackBtn.OnClick(WhileAlive(), [] { SendCommand<MyCommandList::GetUserInfoCommand>(); });
 }
 
 void MainPanel::ShowUser(const UserInfo& user) {
@@ -169,7 +162,8 @@ void MainPanel::ShowUser(const UserInfo& user) {
 
 void MainPanel::ShowLevel(const UserLevelInfo& level) {
     for (const auto& [bar, type] : {std::pair{&exeProperty, "0"}, {&powerProperty, "1"}, {&mpProperty, "2"}}) {
-        bar->BindBtnEvent([type = type] { PanelService::Open<AddEmpiricalValuePanel>(PanelLayer::PopUI, {.type = type}); });
+        bar->BindBtnEvent(
+            [type = type] { PanelService::Open<AddEmpiricalValuePanel>(PanelLayer::PopUI, {.type = type}); });
         bar->PlayJindutiaoAnim();
     }
     SetProperty(Bar::Experience, level.gameExp, level.gameNextExp);
@@ -177,7 +171,7 @@ void MainPanel::ShowLevel(const UserLevelInfo& level) {
     Log::Debug("main 灵力值上限 --- {0}", level.spiPowerMax);
     mpProperty.SetData(Property::SpiritPowerTitle, level.spiPower, level.spiPowerMax);
 
-    const int stage = StageOf(level.gameLevel);
+    const int stage = level.Grade();
     levelImg.SetOverrideSprite(MyTools::GetLevelStageImg(stage));
     levelText.SetMarkup(Format("LV:<size=55>{0}</size>", level.gameLevel));
     _playerIndex = stage - 1;
