@@ -74,5 +74,8 @@ FullScreen {
         Picture { x: 12; y: 4; source: "Image/tree/fruit" }
         Figure { x: 110; y: 14; width: 210; caption: "成熟灵果"; textName: "fruitNumText" }
     }
-    Button { objectName: "getFruitBtn"; x: 400; y: parent.height - 138; width: 326; height: 88; tone: "gold"; text: "一键收取" }
+    Button {
+        objectName: "getFruitBtn"
+        x: 400; y: parent.height - 138; width: 326; height: 88; tone: "gold"; text: "一键收取"
+    }
 }

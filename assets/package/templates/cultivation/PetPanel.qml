@@ -25,7 +25,10 @@ FullScreen {
         }
     }
     RoundButton { objectName: "leftBtn"; x: 14; y: parent.height / 2 - 80 }
-    RoundButton { objectName: "rightBtn"; x: 656; y: parent.height / 2 - 80; transform: Scale { origin.x: 40; xScale: -1 } }
+    RoundButton {
+        objectName: "rightBtn"; x: 656; y: parent.height / 2 - 80
+        transform: Scale { origin.x: 40; xScale: -1 }
+    }
 
     Plate {
         x: 84; y: Theme.topBarHeight + 28
@@ -38,12 +41,20 @@ FullScreen {
             visible: false
 
             ActivationTag { x: 400; y: 24 }
-            Label { objectName: "timeText"; x: 94; y: 78; width: 400; height: 34; size: 24; shrink: true; color: Theme.mist }
+            Label {
+                objectName: "timeText"
+                x: 94; y: 78; width: 400; height: 34; size: 24; shrink: true; color: Theme.mist
+            }
         }
         Picture { objectName: "petImage"; x: -72; y: -14; width: 152; height: 152; source: "Image/pet/pet_1" }
     }
-    IconButton { objectName: "petEquipBtn"; x: 40; y: Theme.topBarHeight + 182; icon: "seat"; text: "宝座" }
-    IconButton { objectName: "petTypeBtn"; x: 40; y: Theme.topBarHeight + 306; icon: "catalogue"; text: "图鉴" }
+    Plate {
+        x: 16; y: Theme.topBarHeight + 176
+        width: 116; height: 262
+
+        IconButton { objectName: "petEquipBtn"; x: 10; y: 10; icon: "seat"; text: "宝座" }
+        IconButton { objectName: "petTypeBtn"; x: 10; y: 134; icon: "catalogue"; text: "图鉴" }
+    }
 
     Button {
         objectName: "exeAddBtn"
@@ -80,7 +91,8 @@ FullScreen {
 
             Skeleton { objectName: "dan"; x: 12; y: 6; width: 112; height: 126; source: "dan" }
             Picture { objectName: "eggImg"; source: "Image/pet/eggShade"; radial: true; fill: 0 }
-            HudLabel { objectName: "countText"; y: 100; width: 136; size: 30; centred: true; shrink: true }
+            Picture { x: 12; y: 106; width: 112; height: 34; source: "Image/kit/track"; border: 15 }
+            HudLabel { objectName: "countText"; x: 20; y: 106; width: 96; height: 34; centred: true; shrink: true }
         }
         Button { objectName: "GetEggBtn"; x: 24; y: 160; width: 156; height: 68; interactable: false; text: "领取" }
         Rectangle { x: 198; y: 24; width: 2; height: 192; color: "#40E2B95C" }

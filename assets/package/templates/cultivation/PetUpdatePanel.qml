@@ -38,7 +38,10 @@ PopUp {
             objectName: "UpdateTip"
             y: 22; width: 600; height: 76
 
-            Label { objectName: "beforeText"; x: 20; width: 240; height: 76; size: 52; bold: true; centred: true; shrink: true }
+            Label {
+                objectName: "beforeText"
+                x: 20; width: 240; height: 76; size: 52; bold: true; centred: true; shrink: true
+            }
             Picture { x: 264; y: 2; width: 72; height: 72; rotation: 180; source: "Image/kit/back"; tint: "#D09A30" }
             Label {
                 objectName: "afterText"
@@ -47,7 +50,10 @@ PopUp {
                 color: Theme.jade
             }
         }
-        Label { objectName: "beforeText"; x: 14; y: 108; width: 252; centred: true; shrink: true; color: Theme.faintInk }
+        Label {
+            objectName: "beforeText"
+            x: 14; y: 108; width: 252; centred: true; shrink: true; color: Theme.faintInk
+        }
         Label { objectName: "afterText"; x: 334; y: 108; width: 252; centred: true; shrink: true; color: Theme.jade }
     }
     Card {
@@ -55,7 +61,10 @@ PopUp {
 
         ItemFrame { iconName: "coinImg"; x: 16; y: 14; width: 108; source: "Image/materialBg/n_1" }
         Label { objectName: "coinText"; x: 142; y: owned.visible ? 26 : 48; width: 270; size: 31; bold: true }
-        Label { id: owned; objectName: "fragmentCountText"; x: 142; y: 78; width: 290; size: 24; shrink: true; color: Theme.faintInk }
+        Label {
+            id: owned
+            objectName: "fragmentCountText"; x: 142; y: 78; width: 290; size: 24; shrink: true; color: Theme.faintInk
+        }
         Label { x: 440; y: 24; width: 140; size: 23; centred: true; color: Theme.faintInk; text: "升级消耗" }
         Label {
             objectName: "countText"

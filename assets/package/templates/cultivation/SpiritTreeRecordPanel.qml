@@ -50,7 +50,10 @@ PopUp {
             width: list.cellWidth; height: 188
 
             Card { anchors.fill: parent }
-            Picture { objectName: "handImage"; x: 25; y: 21; width: 78; height: 78; source: "Image/Common/head"; mode: Picture.Cover; round: true }
+            Picture {
+                objectName: "handImage"
+                x: 25; y: 21; width: 78; height: 78; source: "Image/Common/head"; mode: Picture.Cover; round: true
+            }
             Picture { x: 14; y: 10; width: 100; height: 100; source: "Image/Common/txk_4" }
             Label { objectName: "nickNameText"; x: 124; y: 22; width: 224; size: 29; bold: true }
             Label { objectName: "idText"; x: 124; y: 66; width: 224; size: 23; color: Theme.faintInk }
