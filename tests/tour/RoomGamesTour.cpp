@@ -76,3 +76,10 @@ void TourRoomGames(Game& game, LocalServer& server) {
     TapAndFade(game, "ProchPanel/closeBtn");
     EXPECT_TRUE(game.IsShown("MainPanel"));
 }
+
+TEST(Tour, RoomGames) {
+    LocalServer server;
+    Game game(server);
+    GoHome(game);
+    TourRoomGames(game, server);
+}

@@ -31,7 +31,7 @@ public:
 
     /// Hides its nickname when that of the other, who stands in the same room, would overlap it.
     void YieldNameTo(const RoleUI& other) {
-        const Vec2 apart = GetView().Position() - other.GetView().Position();
+        const Vec2 apart = nameTag.WorldPosition() - other.nameTag.WorldPosition();
         const Vec2 reach = (nameTag.Size() + other.nameTag.Size()) * 0.5;
         if (std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y)
             nameTag.SetActive(false);

@@ -32,7 +32,7 @@ RoomGameScreen {
                 id: countdown
                 y: 42; width: parent.width; height: 56
 
-                HudLabel { objectName: "timeText"; anchors.fill: parent; size: 44; centred: true; shrink: true }
+                Countdown { size: 44 }
             }
             HudLabel { anchors.centerIn: parent; visible: !countdown.visible; size: 38; color: "#D8C8FF"; text: "天劫将至，各安天命" }
         },

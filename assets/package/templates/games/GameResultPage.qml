@@ -33,7 +33,7 @@ Widget {
     Item {
         objectName: "crest"
         anchors { centerIn: parent; verticalCenterOffset: -40 }
-        width: 620; height: plaques.y + plaques.height + 110
+        width: 620; height: (struck.visible ? plaques.y + plaques.height : 450) + 110
 
         Plate { y: 260; width: parent.width; height: parent.height - y }
         Outcome {
@@ -56,7 +56,12 @@ Widget {
             HudLabel { height: 90; size: 32; text: "下一期即将开始" }
         }
         Rectangle { x: 50; y: 452; width: 520; height: 2; color: "#60B8924A" }
-        HudLabel { id: struck; y: 470; width: parent.width; centred: true; bold: false; color: Theme.mist }
+        HudLabel {
+            id: struck
+            y: 470; width: parent.width
+            visible: plaques.visibleChildren.length > 1 // the repeater is one
+            centred: true; bold: false; color: Theme.mist
+        }
         Grid {
             id: plaques
             anchors.horizontalCenter: parent.horizontalCenter

@@ -38,7 +38,7 @@ RoomGameScreen {
                 id: countdown
                 anchors { fill: parent; margins: 14; bottomMargin: 18 }
 
-                HudLabel { objectName: "timeText"; anchors.fill: parent; size: 60; centred: true; shrink: true }
+                Countdown { size: 60 }
             }
             HudLabel { anchors.fill: countdown; visible: !countdown.visible; size: 32; centred: true; color: "#FF9C86"; text: "截止" }
         }

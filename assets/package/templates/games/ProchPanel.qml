@@ -12,9 +12,9 @@ FullScreen {
         HudLabel { id: title; x: 38; y: 44; size: 54; color: Theme.gold }
         HudLabel { id: motto; x: 40; y: 120; size: 24; bold: false; color: Theme.mist }
         Picture {
-            x: 38; y: 180; width: 170; height: 60
+            x: 38; y: 174; width: 180; height: 72
             source: "Image/kit/button_gold"
-            border: 28
+            border: 40
 
             HudLabel { id: action; anchors { fill: parent; bottomMargin: 5 } centred: true; styleColor: "#70201008" }
         }

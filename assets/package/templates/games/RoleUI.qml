@@ -27,7 +27,9 @@ Widget {
     Rectangle {
         id: tag
         objectName: "nameTag"
-        x: -Math.round(width / 2); y: (own.visible ? own.y : other.y) - height
+        // It leans towards the middle of the room, to keep clear of the next.
+        x: -Math.round(width / 2 + (own.visible ? 0 : (role.x - (role.parent?.width ?? 0) / 2) / 3))
+        y: (own.visible ? own.y : other.y) - height
         width: name.width + 12; height: 26
         color: own.visible ? Theme.jade : "#A00B1A24"
         radius: 6

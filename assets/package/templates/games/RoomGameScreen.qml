@@ -20,6 +20,7 @@ FullScreen {
     sceneAnimation: "idle"
 
     Rectangle { id: gloom; objectName: "gloom"; anchors.centerIn: parent; width: screen.width; height: screen.height }
+    Item { id: header; y: Math.round((screen.height - 1500) / 4); width: 750 }
     Item {
         anchors.centerIn: parent
         width: 750; height: 1500
@@ -27,7 +28,6 @@ FullScreen {
         Item { id: board; objectName: "board"; width: 750; height: 1500 }
         Item { objectName: "playerParent"; anchors.fill: parent }
     }
-    Item { id: header; y: Math.round((screen.height - 1500) / 4); width: 750 }
     Plate {
         x: 16; y: screen.height - height - 18
         width: 718; height: 184
