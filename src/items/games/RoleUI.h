@@ -12,7 +12,8 @@ class RoleUI final : public Behaviour {
 public:
     void Init(const std::string& name) {
         nickName = name;
-        roomCountText.SetText(name);
+        // The tag shows a few letters; laying out more for a whole crowd would only cost time.
+        roomCountText.SetText(std::string_view(name).substr(0, 64));
         nameTag.SetActive(!name.empty());
         investObj.SetActive(false);
     }
