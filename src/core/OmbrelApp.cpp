@@ -2,6 +2,7 @@
 
 #include "core/ScreenOrientationSystem.h"
 #include "core/Storage.h"
+#include "core/assets/RemoteAssetModule.h"
 #include "model/AnimalModel.h"
 #include "model/BattleModel.h"
 #include "model/ConfigModel.h"
@@ -19,7 +20,7 @@ inline namespace Manage {
 
 void OmbrelApp::Init() {
     Register<UserInfoModel, ConfigModel, MailModel, MarketModel, UnionModel, AnimalModel, SpiritTreeModel,
-             PacksackModel, PunchClockModel, SkillModel, GameDataModel, BattleModel>();
+             PacksackModel, PunchClockModel, SkillModel, GameDataModel, BattleModel, RemoteAssetModule>();
     Register<ScreenOrientationSystem>();
     Register<Storage>();
 }

@@ -9,12 +9,12 @@ struct VersionData {
     std::string downUrl; ///< where its APK is
     std::string version;
     std::string content; ///< release notes
+    std::string type;    ///< its platform
 
     // Sent, but not used:
     std::int64_t id = 0;
-    std::string type;
 
-    JSON_FIELDS(downUrl, version, content, id, type)
+    JSON_FIELDS(downUrl, version, content, type, id)
 };
 
 /// An uploaded avatar.

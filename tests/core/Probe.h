@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OmbrelApp.h"
 #include "engine/assets/ResourceLoader.h"
 #include "engine/data/Files.h"
 #include "engine/scene/Stage.h"
@@ -12,6 +13,7 @@ struct ProbeGame : Game {
     void Define(const std::string& name, std::string_view qml) {
         const auto file = _templates.Path() / (name + ".qml");
         ASSERT_TRUE(WriteFile(file, Format("import QtQuick\nimport Kit\n{0}", qml)));
+        OmbrelApp::Instance(); // which installs the loader that is replaced here
         ResourceLoader::Install(AssetKind::Template,
                                 [this](const std::string& wanted) { return _templates.Path() / (wanted + ".qml"); });
     }

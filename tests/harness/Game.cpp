@@ -3,6 +3,7 @@
 #include "core/GameManage.h"
 #include "core/OmbrelApp.h"
 #include "core/Startup.h"
+#include "core/assets/RemoteAssetModule.h"
 #include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/assets/ResourceLoader.h"
@@ -89,10 +90,15 @@ std::optional<std::string> TextShownBy(const View& view) {
     return std::nullopt;
 }
 
+/// The loaders serve until the container is built and installs its own. A boot starts the package afresh.
 void MountBuiltPackage() {
-    const auto package = std::make_shared<AssetFolder>(ResourceLoader::ShareFolder() / "package");
-    for (const auto kind : {AssetKind::Template, AssetKind::Clip, AssetKind::Skeleton})
-        ResourceLoader::Install(kind, [package, kind](const std::string& name) { return package->Find(kind, name); });
+    RemoteAssetModule::DefaultPackage().Initialize({.playMode = PackagePlayMode::EditorSimulation});
+    for (const auto kind : {AssetKind::Template, AssetKind::Clip, AssetKind::Skeleton}) {
+        ResourceLoader::Install(kind, [kind](const std::string& name) {
+            const AssetHandle file = RemoteAssetModule::DefaultPackage().LoadAsset(kind, name);
+            return file ? std::optional(*file) : std::nullopt;
+        });
+    }
 }
 
 } // namespace

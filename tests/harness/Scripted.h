@@ -8,12 +8,14 @@
 #include <vector>
 
 struct ScriptedDevice final : Device {
+    OperatingSystem system = OperatingSystem::Desktop;
     std::string clipboard;
     std::vector<std::string> openedUrls;
     Reachability reachability = Reachability::LocalNetwork;
     bool isKeptAwake = false;
     Orientation orientation = Orientation::Portrait;
 
+    OperatingSystem System() override { return system; }
     std::string ClipboardText() override { return clipboard; }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }

@@ -1,11 +1,10 @@
 #include "ui/login/LoginPanel.h"
 
-#include "command/AccountCommands.h"
+#include "core/OmbrelApp.h"
 #include "core/sdk/AndroidUtils.h"
 #include "core/sdk/SdkBridge.h"
-#include "harness/Game.h"
-#include "harness/LocalServer.h"
 #include "model/UserInfoModel.h"
+#include "tour/Tours.h"
 #include "ui/home/AnnouncementListPanel.h"
 #include "ui/login/AccountNumberPanel.h"
 #include "ui/login/realNamePanel.h"
@@ -157,23 +156,31 @@ TEST(RealName, ClosingItLogsOut) {
     EXPECT_EQ(GetModel<UserInfoModel>().SaToken, "");
 }
 
-TEST(Articles, OpenFromTheLoginScreenAfterTheNewestNotice) {
-    LocalServer server;
+TEST(RealName, ANewPlayerIsVerifiedByTheCodeFromTheServer) {
+    LocalServer server({"--new-player"});
     Game game(server);
+    game.device.clipboard = "一起修仙 {wexo-code-100007}";
     game.Open<LoginPanel>(PanelLayer::Common);
-    EXPECT_EQ(game.TextOf("recordHeadlineText"), "仙门大开，恭迎各位道友");
-    game.Photograph("LoginPanel-notice");
     game.Tap("AnnouncementRecordPanel/closeBtn");
     game.Settle();
-    for (const auto& [button, title] : {std::pair{"userBtn", "用户协议"}, {"privacyBtn", "隐私政策"}}) {
-        game.Tap(button);
-        game.Settle();
-        EXPECT_EQ(game.TextOf("dealPanel/titleText"), title);
-        EXPECT_THAT(game.TextOf("dealPanel/contentText"), HasSubstr("四、"));
-        game.Photograph("dealPanel");
-        game.Tap("dealPanel/closeBtn");
-        game.Settle();
-    }
+    LogInByTaps(game);
+    game.Advance(1);
+    while (game.IsShown("MainPopPanel") && game.TryTap("MainPopPanel/closeBtn"))
+        game.Advance(0.5);
+    EXPECT_EQ(game.TextOf("inviteInput"), "100007");
+
+    game.Type("nameInput", "韩青");
+    game.Type("numberIDInput", "110101199001010000");
+    game.Type("phoneNumInput", "13800138000");
+    game.Type("siteInput", "青云山下");
+    game.Tap("getBtn");
+    game.Frame();
+    game.Type("authCodeInput", server.ReadSmsCode("13800138000"));
+    game.Photograph("realNamePanel-filled");
+    game.Tap("thinkBtn");
+    game.Settle();
+    EXPECT_FALSE(game.IsShown("realNamePanel"));
+    EXPECT_TRUE(GetModel<UserInfoModel>().UserInfoDate->IsVerified());
 }
 
 TEST(Announcements, ALongNoticeScrollsAndKeepsItsMarkup) {

@@ -12,6 +12,13 @@ void GoHome(Game& game);
 /// away whatever greets the player.
 void QuietHome(Game& game);
 
+/// Boots as a player does, with the package's download, and closes the notice that covers the login screen.
+void BootToLogin(Game& game);
+/// From there, reads the articles and taps its way in.
+void LogInByTaps(Game& game);
+
+void TourAnnouncements(Game& game, LocalServer& server);
+
 void TourHome(Game& game, LocalServer& server);
 
 void TourAccount(Game& game, LocalServer& server);

@@ -1,14 +1,13 @@
 #include "StateDir.h"
 
+#include "pack/Packer.h"
+
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 #include <sodium.h>
 #include <unistd.h>
 
-#include <array>
-#include <fstream>
 #include <memory>
-#include <span>
 
 namespace Server {
 namespace {
@@ -23,18 +22,23 @@ void Check(bool succeeded, const std::string& action) {
         throw std::runtime_error("cannot " + action);
 }
 
-std::string Hex(std::span<const unsigned char> bytes) {
-    std::string hex(bytes.size() * 2, '\0');
-    sodium_bin2hex(hex.data(), hex.size() + 1, bytes.data(), bytes.size());
-    return hex;
+std::string Encoded(auto encode) {
+    const Owned<BIO, BIO_free> memory(BIO_new(BIO_s_mem()));
+    Check(memory && encode(memory.get()) == 1, "encode a key or certificate");
+    char* text = nullptr;
+    const auto size = static_cast<std::size_t>(BIO_get_mem_data(memory.get(), &text));
+    return {text, size};
 }
 
 void WritePem(const fs::path& file, auto encode) {
-    const Owned<BIO, BIO_free> memory(BIO_new(BIO_s_mem()));
-    Check(memory && encode(memory.get()) == 1, "encode " + file.string());
-    char* text = nullptr;
-    const auto size = static_cast<std::size_t>(BIO_get_mem_data(memory.get(), &text));
-    WritePrivateFile(file, {text, size});
+    WritePrivateFile(file, Encoded(encode));
+}
+
+/// Null when the file cannot be read.
+template <class T>
+T* ReadPem(const fs::path& file, T* (*decode)(BIO*, T**, pem_password_cb*, void*)) {
+    const Owned<BIO, BIO_free> in(BIO_new_file(file.c_str(), "r"));
+    return in ? decode(in.get(), nullptr, nullptr, nullptr) : nullptr;
 }
 
 /// Self-signed, so the client's extra authority is the certificate itself.
@@ -63,22 +67,6 @@ void MakeCertificate(const Keys& keys) {
     WritePem(keys.certificateFile, [&](BIO* out) { return PEM_write_bio_X509(out, certificate); });
 }
 
-/// Returns the public key.
-std::string LoadSigningKey(const fs::path& file) {
-    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> publicKey{};
-    std::array<unsigned char, crypto_sign_SECRETKEYBYTES> secretKey{};
-    auto* secretBytes = reinterpret_cast<char*>(secretKey.data());
-    if (fs::exists(file)) {
-        Check(std::ifstream(file, std::ios::binary).read(secretBytes, secretKey.size()).good(),
-              "read " + file.string());
-        crypto_sign_ed25519_sk_to_pk(publicKey.data(), secretKey.data());
-    } else {
-        crypto_sign_keypair(publicKey.data(), secretKey.data());
-        WritePrivateFile(file, {secretBytes, secretKey.size()});
-    }
-    return Hex(publicKey);
-}
-
 } // namespace
 
 Keys LoadKeys(const fs::path& stateDir) {
@@ -88,8 +76,17 @@ Keys LoadKeys(const fs::path& stateDir) {
     Keys keys{dir / "certificate.pem", dir / "tls.key", dir / "signing.key"};
     if (!fs::exists(keys.certificateFile) || !fs::exists(keys.tlsKeyFile))
         MakeCertificate(keys);
-    keys.assetPublicKey = LoadSigningKey(keys.signingKeyFile);
+    if (!fs::exists(keys.signingKeyFile))
+        Pack::SigningKey::Generate().SaveNew(keys.signingKeyFile);
+    keys.assetPublicKey = Pack::SigningKey::Load(keys.signingKeyFile).PublicKey();
+    const Owned<X509, X509_free> certificate(ReadPem(keys.certificateFile, PEM_read_bio_X509));
+    keys.certificateDigest = Sha256(Encoded([&](BIO* out) { return i2d_X509_bio(out, certificate.get()); }));
     return keys;
+}
+
+std::string TlsKeyAsPkcs8(const Keys& keys) {
+    const Owned<EVP_PKEY, EVP_PKEY_free> key(ReadPem(keys.tlsKeyFile, PEM_read_bio_PrivateKey));
+    return Encoded([&](BIO* out) { return i2d_PKCS8PrivateKeyInfo_bio(out, key.get()); });
 }
 
 void WritePrivateFile(const fs::path& file, std::string_view bytes) {
@@ -102,9 +99,9 @@ void WritePrivateFile(const fs::path& file, std::string_view bytes) {
 }
 
 std::string RandomToken() {
-    std::array<unsigned char, 16> bytes{};
+    std::string bytes(16, '\0');
     randombytes_buf(bytes.data(), bytes.size());
-    return Hex(bytes);
+    return ToHex(bytes);
 }
 
 } // namespace Server

@@ -12,10 +12,14 @@ struct Keys {
     std::filesystem::path signingKeyFile;
     /// Its public half, in hexadecimal.
     std::string assetPublicKey;
+    /// SHA-256, in hexadecimal.
+    std::string certificateDigest;
 };
 
 /// The keys in the state folder, which are made on first use.
 Keys LoadKeys(const std::filesystem::path& stateDir);
+/// In DER, the form that `apksigner` reads.
+std::string TlsKeyAsPkcs8(const Keys& keys);
 
 /// Readable by its owner only, and never seen half written.
 void WritePrivateFile(const std::filesystem::path& file, std::string_view bytes);

@@ -1,3 +1,4 @@
+#include "Downloads.h"
 #include "StateDir.h"
 #include "areas/Areas.h"
 #include "net/HttpsServer.h"
@@ -22,8 +23,8 @@ struct Options {
 
 Options ParseOptions(std::span<char*> arguments) {
     const std::invalid_argument usage(
-        "usage: ombrel-server --state-dir DIR [--seed N] [--new-player] [--manual-clock]");
-    Options options{.world = {.seed = std::random_device()()}};
+        "usage: ombrel-server --state-dir DIR [--seed N] [--new-player] [--manual-clock] [--client-version V]");
+    Options options{.world = {.seed = std::random_device()(), .clientVersion = OMBREL_VERSION}};
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view flag = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
@@ -33,6 +34,8 @@ Options ParseOptions(std::span<char*> arguments) {
             options.world.manualClock = true;
         else if (flag == "--state-dir" && hasValue)
             options.stateDir = arguments[++i];
+        else if (flag == "--client-version" && hasValue)
+            options.world.clientVersion = arguments[++i];
         else if (const auto seed = flag == "--seed" && hasValue ? ParseInt64(arguments[++i]) : std::nullopt)
             options.world.seed = static_cast<std::uint64_t>(*seed);
         else
@@ -65,6 +68,7 @@ Json ClientSettings(const std::string& origin, const Keys& keys) {
             {"weatherApiKey", "local"},
             {"caFile", keys.certificateFile.string()},
             {"assetPublicKey", keys.assetPublicKey},
+            {"apkCertificateDigest", keys.certificateDigest},
             {"playMode", 2},
             {"simulateHost", true}};
 }
@@ -85,6 +89,8 @@ int Run(int argc, char** argv) {
     const fs::path share = fs::canonical("/proc/self/exe").parent_path().parent_path() / "share/ombrel";
     const Site site{https.Origin(), share / "server"};
     https.Mount(Site::PicturePath, site.pictureFolder);
+    // A player is about to ask for the package, and most tests never do.
+    ServeDownloads(https, keys, share / "package", !options.world.manualClock);
 
     World world(options.world, site);
     Router router(world);

@@ -44,6 +44,7 @@ struct Sources {
     fs::path builtInRoot = ShareFolder() / "builtin";
     AssetFolder builtIn{builtInRoot};
     std::map<AssetKind, Loader> loaders;
+    std::vector<std::unique_ptr<ResourceCreator>> creators;
 };
 
 } // namespace
@@ -64,6 +65,18 @@ std::optional<fs::path> Find(AssetKind kind, const std::string& name) {
     if (!file)
         Log::Error("Missing asset: {0}", name);
     return file;
+}
+
+void AddCreator(std::unique_ptr<ResourceCreator> creator) {
+    Shared<Sources>().creators.push_back(std::move(creator));
+}
+
+std::optional<fs::path> Load(AssetKind kind, std::string_view key) {
+    const Sources& sources = Shared<Sources>();
+    if (constexpr std::string_view prefix = "resources://"; key.starts_with(prefix))
+        return sources.builtIn.Find(kind, std::string(key.substr(prefix.size())));
+    const auto creator = std::ranges::find_if(sources.creators, [key](const auto& each) { return each->Match(key); });
+    return creator == sources.creators.end() ? std::nullopt : (*creator)->Load(kind, key);
 }
 
 std::optional<fs::path> FindPicture(const std::string& path) {

@@ -14,6 +14,8 @@ namespace {
 
 class DesktopDevice final : public Device {
 public:
+    OperatingSystem System() override { return OperatingSystem::Desktop; }
+
     std::string ClipboardText() override { return QGuiApplication::clipboard()->text().toStdString(); }
 
     void SetClipboardText(const std::string& text) override {

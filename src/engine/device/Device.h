@@ -10,6 +10,8 @@ enum class Reachability { None, MobileData, LocalNetwork };
 /// Each also says where the screen may turn by itself: between the two landscapes, or nowhere.
 enum class Orientation { Portrait, LandscapeLeft };
 
+enum class OperatingSystem { Desktop, Android, Ios };
+
 /// The machine that the game runs on.
 class Device {
 public:
@@ -18,6 +20,7 @@ public:
     static Device& Current();
     static void Install(std::shared_ptr<Device> device);
 
+    virtual OperatingSystem System() = 0;
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
     /// In the browser; http and https only.

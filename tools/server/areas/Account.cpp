@@ -23,7 +23,7 @@ public:
         Require(request.fields.contains("type"), "请指明平台");
         return {{"id", 1},
                 {"type", request.fields.at("type")},
-                {"version", OMBREL_VERSION},
+                {"version", _world.clientVersion},
                 {"downUrl", _world.site.origin + "/download/ombrel.apk"},
                 {"content", "仙途初开，诚邀各位道友共赴长生。"}};
     }

@@ -72,6 +72,16 @@ void HttpsServer::Mount(const std::string& path, const std::filesystem::path& fo
         fmt::print(stderr, "ombrel-server: nothing to serve in {}\n", folder.string());
 }
 
+void HttpsServer::Host(const std::string& pattern, const std::string& contentType,
+                       std::function<std::optional<std::string>(const std::string& name)> read) {
+    _server->Get(pattern, [contentType, read = std::move(read)](const httplib::Request& in, httplib::Response& out) {
+        if (const auto bytes = read(in.path.substr(in.path.rfind('/') + 1)))
+            out.set_content(*bytes, contentType);
+        else
+            out.status = 404;
+    });
+}
+
 std::jthread HttpsServer::Serve(Router& router) {
     const auto answer = [&router](const httplib::Request& in, httplib::Response& out) { Answer(router, in, out); };
     _server->Get(".*", answer).Post(".*", answer);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -25,6 +27,10 @@ public:
     [[nodiscard]] std::string Origin() const;
     /// Serves the files of a folder under a path such as "/pictures".
     void Mount(const std::string& path, const std::filesystem::path& folder);
+    /// Serves the paths that match a regular expression. `read` gets the last step of the path, on any thread, and
+    /// returns nothing when there is no such file.
+    void Host(const std::string& pattern, const std::string& contentType,
+              std::function<std::optional<std::string>(const std::string& name)> read);
 
     /// Answers from threads of its own until the returned one is destroyed.
     [[nodiscard]] std::jthread Serve(Router& router);

@@ -15,6 +15,7 @@ struct WorldOptions {
     std::uint64_t seed = 0;
     bool newPlayer = false;
     bool manualClock = false;
+    std::string clientVersion; ///< the one that is announced as the newest
 };
 
 /// Where the server is reached, and the pictures that it hands out.
@@ -71,6 +72,7 @@ public:
     [[nodiscard]] int TimesDone(Deed deed, Millis since) const;
 
     const bool isNewPlayer;
+    const std::string clientVersion;
     const Site site;
     Clock clock;
     Dice dice;
