@@ -1,12 +1,33 @@
 #include "core/Startup.h"
 
+#include "command/PlayerCommands.h"
 #include "core/NetMaskManage.h"
 #include "core/ScreenOrientationSystem.h"
 #include "core/UIManager.h"
-#include "engine/device/AndroidHost.h"
+#include "core/sdk/SdkBridge.h"
 #include "engine/scene/Stage.h"
+#include "event/AccountEvents.h"
 
 inline namespace Manage {
+namespace {
+
+/// Logs in before the development entry opens its panel, whose first request would otherwise end in a log-out.
+class SimulatedLogin final : public Behaviour {
+public:
+    explicit SimulatedLogin(const std::string& panelName) {
+        RegisterEvent<MyEventList::LoginEvent>(_waiting.Current(), [this, panelName] {
+            _waiting.End();
+            SendCommand<MyCommandList::GetUserInfoCommand>();
+            GetView().Add<GameStart>(panelName, PanelLayer::Common);
+        });
+        SdkBridge::Instance().Login("");
+    }
+
+private:
+    Scope _waiting;
+};
+
+} // namespace
 
 void PrepareGame(BuildSettings settings, const std::string& developmentPanel) {
     if (settings.simulateHost)
@@ -17,6 +38,8 @@ void PrepareGame(BuildSettings settings, const std::string& developmentPanel) {
     Scenes::Define(GameScene, [developmentPanel](const View& root) {
         if (developmentPanel.empty())
             root.Add<GameMain>();
+        else if (BuildSettings::Current().simulateHost)
+            root.Add<SimulatedLogin>(developmentPanel);
         else
             root.Add<GameStart>(developmentPanel, PanelLayer::Common);
     });

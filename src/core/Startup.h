@@ -9,7 +9,7 @@ inline constexpr int BootScene = 0;
 inline constexpr int GameScene = 1;
 
 /// Puts up the loading mask and defines the two scenes. With `developmentPanel`, the game scene opens that panel in
-/// place of the login screen.
+/// place of the login screen; with `simulateHost` the player is logged in first.
 void PrepareGame(BuildSettings settings, const std::string& developmentPanel = "");
 
 /// What a scene starts with: it fixes the reference resolution and opens its panels 0.2 s later.

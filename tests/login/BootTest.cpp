@@ -43,6 +43,16 @@ TEST(BootTour, FromTheFirstStartToTheAnnouncementsAndASecondStart) {
     EXPECT_TRUE(game.IsShown("chooseImg"));
 }
 
+TEST(Boot, TheDevelopmentEntryOpensItsPanelLoggedIn) {
+    LocalServer server;
+    Game game(server);
+    game.ExpectError("Another instance"); // of the loading mask, since the game is prepared a second time
+    PrepareGame(BuildSettings::Current(), "DropRecordPanel");
+    Scenes::Load(GameScene);
+    game.Advance(1);
+    EXPECT_EQ(game.Count("DropRecordPanel/rowTemplate"), 10);
+}
+
 TEST(Boot, StaysWithAPackageThatAnotherKeySigned) {
     LocalServer server;
     Game game({.server = &server, .changeSettings = [](BuildSettings& settings) {

@@ -16,7 +16,6 @@ Item {
             id: bar
             x: 75; y: parent.height - 200
             width: 600; height: 38
-            tone: "gold"
             fillName: "progressImg"
 
             HudLabel {
@@ -30,6 +29,6 @@ Item {
     UpdateOffer {
         objectName: "updatePage"
 
-        Button { objectName: "enterBtn"; x: 150; y: 482; width: 300; height: 88; text: "立即更新" }
+        Button { objectName: "enterBtn"; x: 150; y: 422; width: 300; height: 88; text: "立即更新" }
     }
 }

@@ -25,7 +25,8 @@ public:
                 {"type", request.fields.at("type")},
                 {"version", _world.clientVersion},
                 {"downUrl", _world.site.origin + "/download/ombrel.apk"},
-                {"content", "仙途初开，诚邀各位道友共赴长生。"}};
+                {"content", "一、六大灵兽现世，静候有缘之人。\n二、坊市开放求购，交易更为便捷。\n"
+                            "三、修复若干问题，修行更加顺畅。"}};
     }
 
     Json WeChatLogin(const Request& request) { return LogIn(request, "code"); }

@@ -8,7 +8,7 @@ UpdateOffer {
 
     Row {
         objectName: "btns"
-        x: 40; y: 486
+        x: 40; y: 426
         spacing: 40
 
         Button { objectName: "cancelBtn"; tone: "dark"; text: "稍后再说" }
@@ -16,7 +16,7 @@ UpdateOffer {
     }
     Bar {
         objectName: "progress"
-        y: 510; width: 600
+        y: 450; width: 600
         visible: false
         fillName: "progressImg"
 

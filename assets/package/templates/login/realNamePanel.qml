@@ -20,7 +20,7 @@ PopUp {
     Card {
         width: 600; height: 124
 
-        Picture { x: 20; y: 16; width: 88; height: 88; source: "Image/icon/niceId" }
+        Picture { x: 20; y: 16; width: 88; height: 88; source: "Image/icon/edit" }
         Paragraph {
             x: 126; y: 26; width: 456
             size: 25; color: Theme.faintInk
