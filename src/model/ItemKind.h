@@ -14,5 +14,10 @@ inline int Of(std::string_view type) {
     return ParseInt(type).value_or(0);
 }
 
+/// The currency of a price; nothing for a code that names neither.
+inline std::optional<int> CoinOf(std::string_view type) {
+    return type == "0" || type == "1" ? std::optional(Of(type)) : std::nullopt;
+}
+
 } // namespace ItemKind
 } // namespace Model

@@ -73,6 +73,8 @@ struct UserLotteryRecord {
     std::int64_t id = 0, memberId = 0;
     int sort = 0, type = 0;
 
+    [[nodiscard]] bool IsMultiDraw() const { return list.size() > 1; }
+
     JSON_FIELDS(createTime, gemstone, list, createBy, delFlag, remark, updateBy, updateTime, fragmentIds,
                 lotteryConfigIds, pillIds, propIds, rewards, id, memberId, sort, type)
 };

@@ -22,6 +22,8 @@ struct SignInConfig {
 
     [[nodiscard]] int Kind() const { return ItemKind::Of(type); }
     [[nodiscard]] int TwoKind() const { return ItemKind::Of(twoType); }
+    [[nodiscard]] bool IsMilestone() const { return days == 7 || days == 14 || days == 21 || days == 28; }
+    [[nodiscard]] bool IsNotDue() const { return status == "0"; }
     [[nodiscard]] bool IsMissed() const { return status == "1"; }
     [[nodiscard]] bool IsSigned() const { return status == "2"; }
 

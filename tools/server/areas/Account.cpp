@@ -103,7 +103,7 @@ public:
                 {"spiPower", _player.spiritPower.value},
                 {"vipLevel", _player.vipLevel},
                 {"endTimes", isVip ? _player.vipUntil - _world.clock.Now() : 0},
-                {"endDate", isVip ? TimeText(_player.vipUntil) : ""},
+                {"endDate", isVip ? ChineseTimeText(_player.vipUntil) : ""},
                 {"isChannel", Flag(false)},
                 {"title", StageName(_player.level) + "修士"},
                 {"spiritNum", friends.size() * 260},

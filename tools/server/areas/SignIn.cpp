@@ -26,7 +26,7 @@ Goods MilestoneReward(int days) {
 
 class SignIn {
 public:
-    explicit SignIn(World& world) : _world(world), _daysBeforeStart(world.isNewPlayer ? 0 : 15) {
+    explicit SignIn(World& world) : _world(world), _daysBeforeStart(world.isNewPlayer ? 0 : 17) {
         for (int day = 1; day <= _daysBeforeStart; ++day)
             if (day != 5 && day != 11)
                 _signed.insert(day);

@@ -25,4 +25,8 @@ std::string TimeText(Millis moment) {
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::localtime(moment / Second));
 }
 
+std::string ChineseTimeText(Millis moment) {
+    return fmt::format("{0:%Y}年{0:%m}月{0:%d}日{0:%H}时{0:%M}分", fmt::localtime(moment / Second));
+}
+
 } // namespace Server

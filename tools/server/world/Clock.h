@@ -38,6 +38,8 @@ private:
 
 /// Such as "2025-03-01 08:30:00", in local time.
 std::string TimeText(Millis moment);
+/// Such as "2025年03月01日08时30分".
+std::string ChineseTimeText(Millis moment);
 
 /// A count that starts from 0 each day.
 class DailyCount {

@@ -6,22 +6,6 @@ Item {
     objectName: "NavigationPanel"
     anchors.fill: parent
 
-    component Balance: BareButton {
-        property alias coin: coin.source
-        property alias textName: amount.objectName
-
-        y: 4; width: 218; height: 64
-
-        Plate { x: 14; y: 8; width: parent.width - 14; height: 48 }
-        Picture { id: coin; y: 3; width: 58; height: 58 }
-        Label {
-            id: amount
-            x: 58; width: parent.width - 68; height: parent.height
-            size: 27; centred: true; shrink: true
-            color: Theme.cream
-        }
-    }
-
     component Place: BareButton {
         id: place
 
@@ -56,8 +40,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 750
 
-        Balance { objectName: "copperBtn"; textName: "copperText"; x: 300; coin: "Image/Common/coin_1" }
-        Balance { objectName: "stoneBtn"; textName: "stoneText"; x: 524; coin: "Image/Common/coin_2" }
+        BalanceButton { objectName: "copperBtn"; textName: "copperText"; x: 300; coin: "Image/Common/coin_1" }
+        BalanceButton { objectName: "stoneBtn"; textName: "stoneText"; x: 524; coin: "Image/Common/coin_2" }
     }
     Picture {
         anchors.bottom: parent.bottom
