@@ -114,12 +114,16 @@ Game::Game(const Options& options) : _server(options.server) {
     BuildSettings settings = BuildSettings::Load(_server ? _server->SettingsFile() : "");
     if (options.changeSettings)
         options.changeSettings(settings);
-    if (_server)
+    if (_server) {
         wire.UseNetwork(MakeNetworkTransport(settings.caFile), [this] { SyncServerClock(); });
+        sockets.UseNetwork(MakeWebSocketTransport());
+    }
+    // Leaving the home screen at the wrong moment is nobody's fault.
+    AllowError("the connect was cancelled");
 
     _application =
         std::make_unique<Application>("Ombrel", options.dataFolder.empty() ? _folder.Path() : options.dataFolder,
-                                      Platform{Borrowed(device), Borrowed(wire), Borrowed(audio)});
+                                      Platform{Borrowed(device), Borrowed(wire), Borrowed(audio), Borrowed(sockets)});
     TheWindow().installEventFilter(new DrawsOnDemand(&TheWindow()));
     TheWindow().resize(qRound(options.windowSize.x), qRound(options.windowSize.y));
     TheWindow().show();
@@ -157,6 +161,8 @@ void Game::Frame(double seconds) {
     _secondsOwedToServer += seconds;
     if (_secondsOwedToServer >= 0.1)
         SyncServerClock();
+    ReportAbandonedSocket();
+    sockets.Exchange(std::exchange(_hasServerTimePassed, false), [this](const auto& isDone) { AwaitOutside(isDone); });
     _application->Step(seconds);
     ProcessEvents();
     LayOut(&TheWindow().Canvas());
@@ -167,8 +173,17 @@ void Game::SyncServerClock() {
     // The server counts whole milliseconds; the rest stays owed.
     const double due = std::floor(_secondsOwedToServer * 1000) / 1000;
     _secondsOwedToServer -= due;
-    if (_server && due > 0)
+    if (_server && due > 0) {
+        ReportAbandonedSocket();
         _server->Advance(due);
+        _hasServerTimePassed = true;
+    }
+}
+
+/// The server would notice by itself, but perhaps only after one more blow.
+void Game::ReportAbandonedSocket() {
+    if (sockets.TakeAbandoned())
+        _server->DropSockets();
 }
 
 void Game::Advance(double seconds) {

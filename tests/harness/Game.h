@@ -4,6 +4,7 @@
 #include "core/UIManager.h"
 #include "engine/app/Application.h"
 #include "harness/Scripted.h"
+#include "harness/Sockets.h"
 #include "harness/TempFolder.h"
 #include "harness/Wire.h"
 
@@ -111,6 +112,7 @@ public:
     void AllowError(const std::string& text) { _expectedErrors[text] = false; }
 
     Wire wire;
+    Sockets sockets;
     ScriptedDevice device;
     ScriptedHost host;
     ScriptedAudio audio;
@@ -120,10 +122,12 @@ private:
     bool Tap(const View& button);
     void CollectToasts();
     void SyncServerClock();
+    void ReportAbandonedSocket();
 
     TempFolder _folder;
     LocalServer* _server;
     double _secondsOwedToServer = 0;
+    bool _hasServerTimePassed = false;
     std::vector<std::string> _errors;
     std::map<std::string, bool> _expectedErrors;
     std::vector<std::string> _toasts;

@@ -15,6 +15,8 @@ public:
     /// The file for the client's `--settings`.
     [[nodiscard]] std::filesystem::path SettingsFile() const;
     void Advance(double seconds);
+    /// Closes every WebSocket.
+    void DropSockets() { Send("/dev/dropSockets", "{}", ""); }
 
     /// Waits for the next line of the server's console that starts with `prefix`, and returns the rest of it.
     std::string ReadConsole(std::string_view prefix);

@@ -1,5 +1,6 @@
 #include "tour/Tours.h"
 
+#include "core/net/WebSocketManager.h"
 #include "ui/home/MainPanel.h"
 #include "ui/home/NavigationPanel.h"
 
@@ -11,6 +12,11 @@ void GoHome(Game& game) {
 }
 
 void QuietHome(Game& game) {
+    // Before the first blow. A pop-up may cover the button already, so the switch is not tapped.
+    game.AdvanceUntil([] { return WebSocketManager::Instance().IsConnected(); });
+    if (game.IsChosen("openAutoAttackBtn"))
+        WebSocketManager::Instance().Send(GameTypeReq::SwitchAutoAttack().ToJson());
+
     const auto tapAway = [&game](const std::string& closeBtn) {
         return game.IsShown(closeBtn) && game.TryTap(closeBtn);
     };

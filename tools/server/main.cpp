@@ -2,6 +2,7 @@
 #include "StateDir.h"
 #include "areas/Areas.h"
 #include "net/HttpsServer.h"
+#include "net/PushServer.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -56,9 +57,9 @@ int CatchStopSignals() {
     return signalfd(-1, &stops, SFD_CLOEXEC);
 }
 
-Json ClientSettings(const std::string& origin, const Keys& keys) {
+Json ClientSettings(const std::string& origin, const std::string& pushUrl, const Keys& keys) {
     return {{"apiBase", origin},
-            {"pushUrl", "ws://127.0.0.1:9"},
+            {"pushUrl", pushUrl},
             {"assetHost", origin},
             {"downloadPage", origin},
             {"chatHost", origin},
@@ -95,9 +96,10 @@ int Run(int argc, char** argv) {
     World world(options.world, site);
     Router router(world);
     ServeAllAreas(router);
+    PushServer pushes(world);
     const std::jthread serving = https.Serve(router);
 
-    WritePrivateFile(settingsFile, ClientSettings(site.origin, keys).Dump() + '\n');
+    WritePrivateFile(settingsFile, ClientSettings(site.origin, pushes.Origin(), keys).Dump() + '\n');
     Announce("Listening on " + site.origin);
     return QCoreApplication::exec();
 }

@@ -62,6 +62,7 @@ Application::Application(const std::string& title, const std::filesystem::path& 
     StoredSettings::Open(dataFolder / "settings.ini");
     Device::Install(std::move(platform.device));
     HttpCall::SetTransport(std::move(platform.http));
+    WebSocketTransport::Install(std::move(platform.sockets));
     AudioPlayer::SetOutput(std::move(platform.audio));
 
     Quick::Window* window = _toolkit->window.get();

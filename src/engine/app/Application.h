@@ -4,6 +4,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/device/Device.h"
 #include "engine/net/Http.h"
+#include "engine/net/WebSocket.h"
 
 #include <filesystem>
 
@@ -14,6 +15,7 @@ struct Platform {
     std::shared_ptr<Device> device;
     std::shared_ptr<HttpTransport> http;
     std::shared_ptr<AudioOutput> audio;
+    std::shared_ptr<WebSocketTransport> sockets;
 };
 
 /// The window and the main loop. There is one at a time, and all that is `Shared` ends with it.

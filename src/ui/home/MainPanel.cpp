@@ -5,6 +5,7 @@
 #include "command/PlayerCommands.h"
 #include "command/SkillCommands.h"
 #include "core/UIManager.h"
+#include "core/net/WebSocketManager.h"
 #include "core/tools/UIHelper.h"
 #include "core/tools/WaitCache.h"
 #include "engine/app/Application.h"
@@ -26,6 +27,7 @@
 #include "ui/home/AnnouncementListPanel.h"
 #include "ui/home/EarningsPanel.h"
 #include "ui/home/MainPopPanel.h"
+#include "ui/login/realNamePanel.h"
 #include "ui/social/EmailPanel.h"
 
 #include <fmt/chrono.h>
@@ -47,6 +49,11 @@ void LeaveFor() {
 void OpenGameHub() {
     PanelService::HideAllLayerPanel(PanelLayer::Common);
     PanelService::Open<ProchPanel>(PanelLayer::Common);
+}
+
+void JoinBattle() {
+    WebSocketManager::Instance().SetAuthToken(GetModel<UserInfoModel>().SaToken);
+    WebSocketManager::Instance().Connect();
 }
 
 void ConfirmSkillChange() {
@@ -90,13 +97,17 @@ void MainPanel::OnShow() {
 }
 
 void MainPanel::OnHide() {
+    WebSocketManager::Instance().Disconnect(false);
     AudioPlayer::StopAllSounds();
     ClearEffects();
 }
 
 void MainPanel::OnApplicationPause(bool isPaused) {
     if (isPaused) {
+        WebSocketManager::Instance().Disconnect(false);
         StopAllTasks();
+    } else if (GetModel<UserInfoModel>().UserInfoDate->IsVerified()) {
+        JoinBattle();
     }
 }
 
@@ -150,14 +161,19 @@ void MainPanel::AddEvent() {
     onClick("offLineBtn", [] { UIHelper::Alert(AlertType::Info, "暂未开放"); });
 
     openAutoAttackBtn.RegisterClickSpriteResourceUrl("Image/main/openAuto", "Image/main/closeAuto");
-    openAutoAttackBtn.OnClick(WhileAlive(), [] { SendCommand<MyCommandList::GetUserInfoCommand>(); });
+    openAutoAttackBtn.OnClick(WhileAlive(), [] {
+        WebSocketManager::Instance().Send(GameTypeReq::SwitchAutoAttack().ToJson());
+        SendCommand<MyCommandList::GetUserInfoCommand>();
+    });
 }
 
 void MainPanel::ShowUser(const UserInfo& user) {
     Head.SetHead(user.headImage);
     vipText.SetText(Format("VIP{0}", user.vipLevel));
-    if (!user.IsVerified())
-        PanelService::Open("realNamePanel", PanelLayer::PopUI);
+    if (user.IsVerified())
+        JoinBattle();
+    else
+        OpenPopUp<realNamePanel>();
 }
 
 void MainPanel::ShowLevel(const UserLevelInfo& level) {

@@ -96,7 +96,8 @@ void MainPanel::PlaySkillDropAnim() {
     for (std::size_t i = 0; i < skillDropItems.size(); ++i) {
         if (i < count) {
             const SkillDropData& drop = _skillDropDatas[i];
-            skillDropItems[i]->ShowItem(ItemKind::Of(drop.type), drop.configId, i, rewardRecordBtn.GetView(), i + 1 == count);
+            skillDropItems[i]->ShowItem(ItemKind::Of(drop.type), drop.configId, i, rewardRecordBtn.GetView(),
+                                        i + 1 == count);
         } else {
             skillDropItems[i]->GetView().SetActive(false);
         }

@@ -27,13 +27,15 @@ void ServeSpiritTree(Router& router);
 void ServeSkills(Router& router);
 void ServePunchClock(Router& router);
 void ServeRoomGames(Router& router);
+void ServeBattle(Router& router);
 void ServeDevelopment(Router& router);
 
 inline void ServeAllAreas(Router& router) {
     for (const auto serve :
-         {ServeAccount, ServeGrowth,      ServeWallet,  ServeRankings,   ServeSignIn,    ServeTasks,      ServeMail,
-          ServeContent, ServeInvitations, ServeAlchemy, ServeLottery,    ServeMarket,    ServeBackpack,   ServeChamber,
-          ServePets,    ServeSpiritTree,  ServeSkills,  ServePunchClock, ServeRoomGames, ServeDevelopment})
+         {ServeAccount,   ServeGrowth,  ServeWallet,      ServeRankings,   ServeSignIn,  ServeTasks,
+          ServeMail,      ServeContent, ServeInvitations, ServeAlchemy,    ServeLottery, ServeMarket,
+          ServeBackpack,  ServeChamber, ServePets,        ServeSpiritTree, ServeSkills,  ServePunchClock,
+          ServeRoomGames, ServeBattle,  ServeDevelopment})
         serve(router);
 }
 

@@ -17,6 +17,8 @@ public:
     /// The client's next request gets a 401.
     void RevokeTokens() { _world.tokens.clear(); }
 
+    void DropSockets() { _world.pushes.HangUp(); }
+
 private:
     World& _world;
 };
@@ -26,6 +28,7 @@ private:
 void ServeDevelopment(Router& router) {
     router.Add<Development>()
         .Post("/dev/advance", &Development::Advance)
+        .Post("/dev/dropSockets", &Development::DropSockets)
         .Post("/dev/revokeTokens", &Development::RevokeTokens);
 }
 

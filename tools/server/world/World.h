@@ -2,6 +2,7 @@
 
 #include "world/Inventory.h"
 #include "world/Player.h"
+#include "world/PushLine.h"
 
 #include <filesystem>
 #include <functional>
@@ -81,6 +82,7 @@ public:
     Inventory inventory{clock};
     /// The login tokens that were issued.
     std::set<std::string> tokens;
+    PushLine pushes;
 
 private:
     void GrowPlayer();

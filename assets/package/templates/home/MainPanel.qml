@@ -41,26 +41,26 @@ Item {
         GrowthBar { objectName: "mpProperty"; x: 384; y: 138; title: "灵力值:"; tone: "blue" }
         Marquee { anchors.horizontalCenter: parent.horizontalCenter; y: 204; width: home.width }
 
-        IconButton { objectName: "announcementBtn"; x: 14; y: 260; icon: "notice"; text: "公告" }
-        IconButton { objectName: "emailBtn"; x: 120; y: 260; icon: "mail"; text: "邮件" }
-        IconButton { objectName: "taskBtn"; x: 14; y: 378; icon: "task"; text: "任务" }
-        IconButton { objectName: "signInBtn"; x: 14; y: 496; icon: "signIn"; text: "签到" }
-        IconButton { objectName: "prizeBtn"; x: 640; y: 260; icon: "lottery"; text: "探宝" }
-        IconButton {
+        FeatureButton { objectName: "announcementBtn"; x: 14; y: 260; icon: "notice"; caption: "公告" }
+        FeatureButton { objectName: "emailBtn"; x: 120; y: 260; icon: "mail"; caption: "邮件" }
+        FeatureButton { objectName: "taskBtn"; x: 14; y: 378; icon: "task"; caption: "任务" }
+        FeatureButton { objectName: "signInBtn"; x: 14; y: 496; icon: "signIn"; caption: "签到" }
+        FeatureButton { objectName: "prizeBtn"; x: 640; y: 260; icon: "lottery"; caption: "探宝" }
+        FeatureButton {
             objectName: "activityBtn"
-            x: 640; y: 378; text: "打卡"
+            x: 640; y: 378; caption: "打卡"
 
             Skeleton { objectName: "huomiao"; x: 11; y: 6; width: 74; height: 74; source: "huomiao" }
         }
-        IconButton { objectName: "chooseGameBtn"; x: 640; y: 496; icon: "games"; text: "秘境" }
+        FeatureButton { objectName: "chooseGameBtn"; x: 640; y: 496; icon: "games"; caption: "秘境" }
 
         Item {
             anchors { bottom: parent.bottom; bottomMargin: Theme.navigationHeight }
             width: 750; height: 280
 
-            IconButton {
+            FeatureButton {
                 objectName: "rewardRecordBtn"
-                x: 14; y: 8; text: "掉落"
+                x: 14; y: 8; caption: "掉落"
 
                 Skeleton {
                     objectName: "baoxiangsaoguang"
@@ -68,8 +68,8 @@ Item {
                     source: "baoxiangsaoguang"
                 }
             }
-            IconButton { objectName: "offLineBtn"; x: 120; y: 8; icon: "offline"; text: "离线" }
-            IconButton { objectName: "skillInfoBtn"; x: 520; y: 8; icon: "skillBook"; text: "技能" }
+            FeatureButton { objectName: "offLineBtn"; x: 120; y: 8; icon: "offline"; caption: "离线" }
+            FeatureButton { objectName: "skillInfoBtn"; x: 520; y: 8; icon: "skillBook"; caption: "技能" }
             BareButton { objectName: "openAutoAttackBtn"; x: 626; y: 2; source: "Image/main/closeAuto" }
             Row {
                 x: 15; y: 132
@@ -82,7 +82,7 @@ Item {
         // Over the buttons, which these fly into.
         Skeleton { objectName: "jinBiDrop"; source: "jinBiDrop"; visible: false }
         Item {
-            anchors { centerIn: parent; horizontalCenterOffset: 40; verticalCenterOffset: -70 }
+            anchors { centerIn: parent; horizontalCenterOffset: 40; verticalCenterOffset: -56 }
 
             Repeater {
                 model: 9

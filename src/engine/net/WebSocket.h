@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+inline namespace Engine {
+
+struct WebSocketRequest {
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+};
+
+/// What happens to a socket. `Closed` or `Failed` comes once, and last.
+struct WebSocketNews {
+    enum class Kind { Opened, Message, Closed, Failed };
+
+    Kind kind;
+    /// One whole message, or the reason for a failure.
+    std::string text;
+};
+
+/// Called on the main thread, at any time from the opening call on. It must not destroy the socket.
+using WebSocketListener = std::function<void(const WebSocketNews&)>;
+
+/// Destroying it aborts the connection, without a closing handshake and without further news.
+class WebSocket {
+public:
+    virtual ~WebSocket() = default;
+
+    /// One text message. A failure comes as news.
+    virtual void Send(const std::string& text) = 0;
+};
+
+class WebSocketTransport {
+public:
+    virtual ~WebSocketTransport() = default;
+    virtual std::unique_ptr<WebSocket> Open(const WebSocketRequest& request, WebSocketListener listener) = 0;
+
+    static void Install(std::shared_ptr<WebSocketTransport> transport);
+    static WebSocketTransport& Current();
+};
+
+/// The real network.
+std::shared_ptr<WebSocketTransport> MakeWebSocketTransport();
+
+} // namespace Engine

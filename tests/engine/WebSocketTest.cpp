@@ -1,0 +1,56 @@
+#include "harness/Game.h"
+
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+namespace {
+
+using enum WebSocketNews::Kind;
+
+struct RealWebSocket : testing::Test {
+    void Open(const std::string& token = "token") {
+        socket = MakeWebSocketTransport()->Open({url, {{"satoken", token}}}, [this](const WebSocketNews& news) {
+            kinds.push_back(news.kind);
+            texts.push_back(news.text);
+        });
+    }
+
+    void AwaitNews(std::size_t count) {
+        game.AwaitOutside([&] { return kinds.size() >= count; });
+    }
+
+    Game game;
+    QWebSocketServer server{"test", QWebSocketServer::NonSecureMode};
+    bool isListening = server.listen(QHostAddress::LocalHost);
+    std::string url = Format("ws://127.0.0.1:{0}/", server.serverPort());
+    std::vector<WebSocketNews::Kind> kinds;
+    std::vector<std::string> texts;
+    std::unique_ptr<WebSocket> socket;
+};
+
+TEST_F(RealWebSocket, DeliversALongMessageWholeAndThenTheClose) {
+    Open();
+    AwaitNews(1);
+    ASSERT_TRUE(server.hasPendingConnections()) << texts[0];
+    QWebSocket* peer = server.nextPendingConnection();
+    const QString message(30'000, u'仙');
+    peer->setOutgoingFrameSize(3000); // whole characters: Qt 6.4 refuses a frame that ends inside one
+    peer->sendTextMessage(message);
+    AwaitNews(2);
+    ASSERT_THAT(kinds, ElementsAre(Opened, Message)) << texts[1];
+    peer->close();
+    AwaitNews(3);
+    ASSERT_THAT(kinds, ElementsAre(Opened, Message, Closed));
+    EXPECT_EQ(texts[1], message.toStdString());
+}
+
+TEST_F(RealWebSocket, FailsWhenNobodyListensOrAHeaderIsUnsafe) {
+    Open("token\r\nX-Other: 1");
+    server.close();
+    Open();
+    AwaitNews(2);
+    EXPECT_THAT(kinds, ElementsAre(Failed, Failed));
+    EXPECT_THAT(texts, ElementsAre(HasSubstr("line break"), HasSubstr("refused")));
+}
+
+} // namespace
