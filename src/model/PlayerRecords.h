@@ -50,6 +50,10 @@ struct UserInfo {
     [[nodiscard]] bool IsVerified() const { return isAuth == "2"; }
     [[nodiscard]] bool IsChannelOpen() const { return isChannel == "0"; }
     [[nodiscard]] bool CanApplyForChannel() const { return isChannel == "1"; }
+    [[nodiscard]] bool MeetsChannelTerms() const {
+        return vipChannelCount && vipChannelCountMax && *vipChannelCount >= *vipChannelCountMax && spiritNum &&
+               spiritNumMax && *spiritNum >= *spiritNumMax;
+    }
 
     JSON_FIELDS(id, totalLockNum, needLockNum, userLockNum, inviteAddress, qq, wx, consignee, consigneePhone, address,
                 nickName, isAuth, headImage, inviteCode, recommendInvite, recommendQq, recommendWx, recommendHeadImg,

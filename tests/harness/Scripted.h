@@ -7,8 +7,50 @@
 
 #include <vector>
 
+struct ScriptedGallery final : Gallery {
+    struct Saved {
+        std::string png;
+        std::string album;
+        std::string namePattern;
+    };
+
+    /// False denies the picker and fails every save.
+    bool isAllowed = true;
+    /// What the player picks; empty cancels.
+    std::filesystem::path picked;
+    std::vector<Saved> saved;
+
+    bool PickPicture(const std::string&, const std::string&, Lifetime, OnPicked onPicked) override {
+        if (isAllowed)
+            onPicked(picked);
+        return isAllowed;
+    }
+
+    bool SaveToAlbum(const std::string& png, const std::string& album, const std::string& namePattern) override {
+        if (isAllowed)
+            saved.push_back({png, album, namePattern});
+        return isAllowed;
+    }
+};
+
+struct ScriptedLocation final : LocationService {
+    bool isEnabled = false;
+    /// What it reports between `Start` and `Stop`.
+    Status statusOnceStarted = Status::Running;
+    Coordinates position;
+    bool isStarted = false;
+
+    bool IsEnabledByUser() override { return isEnabled; }
+    void Start(double, double) override { isStarted = true; }
+    void Stop() override { isStarted = false; }
+    Status GetStatus() override { return isStarted ? statusOnceStarted : Status::Stopped; }
+    Coordinates LastPosition() override { return position; }
+};
+
 struct ScriptedDevice final : Device {
     OperatingSystem system = OperatingSystem::Desktop;
+    ScriptedGallery gallery;
+    ScriptedLocation location;
     std::string clipboard;
     std::vector<std::string> openedUrls;
     Reachability reachability = Reachability::LocalNetwork;
@@ -16,6 +58,8 @@ struct ScriptedDevice final : Device {
     Orientation orientation = Orientation::Portrait;
 
     OperatingSystem System() override { return system; }
+    Gallery& GetGallery() override { return gallery; }
+    LocationService& GetLocation() override { return location; }
     std::string ClipboardText() override { return clipboard; }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }

@@ -15,6 +15,8 @@ namespace {
 class DesktopDevice final : public Device {
 public:
     OperatingSystem System() override { return OperatingSystem::Desktop; }
+    Gallery& GetGallery() override { return DesktopGallery(); }
+    LocationService& GetLocation() override { return DesktopLocation(); }
 
     std::string ClipboardText() override { return QGuiApplication::clipboard()->text().toStdString(); }
 

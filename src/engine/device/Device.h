@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/device/Gallery.h"
+#include "engine/device/Location.h"
+
 #include <memory>
 #include <string>
 
@@ -21,6 +24,9 @@ public:
     static void Install(std::shared_ptr<Device> device);
 
     virtual OperatingSystem System() = 0;
+    virtual Gallery& GetGallery() = 0;
+    virtual LocationService& GetLocation() = 0;
+
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
     /// In the browser; http and https only.
