@@ -87,8 +87,7 @@ void UserActionPanel::Reset() {
 
 void UserActionPanel::Init(UserActionType actionType) {
     switch (actionType) {
-    case UserActionType::None:
-        return;
+    case UserActionType::None: return;
     case UserActionType::ChangeNickName:
         ShowRows("修改昵称", {nickNameInput});
         saveBtn.OnClick(WhileShown(), [] { Log::Debug("ChangeNickName click!"); });
@@ -108,10 +107,8 @@ void UserActionPanel::Init(UserActionType actionType) {
         return OnSave({phoneNumberInput, getVerifyCodeInput}, [this] {
             SendCommand<MyCommandList::ModifyPhoneCommand>(phoneNumberInput.GetText(), getVerifyCodeInput.GetText());
         });
-    case UserActionType::SetAddress:
-        return InitAddress();
-    case UserActionType::SetAudio:
-        return InitAudio();
+    case UserActionType::SetAddress: return InitAddress();
+    case UserActionType::SetAudio: return InitAudio();
     }
     throw std::out_of_range(Format("There is no action type {0}", static_cast<int>(actionType)));
 }

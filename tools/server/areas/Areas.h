@@ -9,6 +9,9 @@ namespace Server {
 
 // Each area keeps its own state and binds its own paths. Answers leave out the keys that no screen reads.
 void ServeAccount(Router& router);
+void ServeUploads(Router& router);
+void ServeServiceChat(Router& router);
+void ServeWeather(Router& router);
 void ServeGrowth(Router& router);
 void ServeWallet(Router& router);
 void ServeRankings(Router& router);
@@ -32,10 +35,10 @@ void ServeDevelopment(Router& router);
 
 inline void ServeAllAreas(Router& router) {
     for (const auto serve :
-         {ServeAccount,   ServeGrowth,  ServeWallet,      ServeRankings,   ServeSignIn,  ServeTasks,
-          ServeMail,      ServeContent, ServeInvitations, ServeAlchemy,    ServeLottery, ServeMarket,
-          ServeBackpack,  ServeChamber, ServePets,        ServeSpiritTree, ServeSkills,  ServePunchClock,
-          ServeRoomGames, ServeBattle,  ServeDevelopment})
+         {ServeAccount,   ServeGrowth,  ServeWallet,      ServeRankings,   ServeSignIn,      ServeTasks,
+          ServeMail,      ServeContent, ServeInvitations, ServeAlchemy,    ServeLottery,     ServeMarket,
+          ServeBackpack,  ServeChamber, ServePets,        ServeSpiritTree, ServeSkills,      ServePunchClock,
+          ServeRoomGames, ServeBattle,  ServeDevelopment, ServeUploads,    ServeServiceChat, ServeWeather})
         serve(router);
 }
 

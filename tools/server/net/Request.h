@@ -27,6 +27,11 @@ struct Request {
     std::map<std::string, std::string> fields;
     Json body;
 
+    /// Empty when there is no such field.
+    [[nodiscard]] std::string Field(const std::string& name) const {
+        return fields.contains(name) ? fields.at(name) : "";
+    }
+
     [[nodiscard]] bool Has(std::string_view key) const { return !body[key].IsNull(); }
     [[nodiscard]] std::string Text(std::string_view key) const;
     /// Text that is not blank.

@@ -57,6 +57,11 @@ public:
 
     Routes& Get(std::string_view path, auto handler) { return Bind("GET", path, handler); }
     Routes& Post(std::string_view path, auto handler) { return Bind("POST", path, handler); }
+    /// The handler returns the whole reply.
+    Routes& GetRaw(std::string_view path, auto handler) {
+        _router.RouteRaw("GET", path, std::bind_front(handler, _area));
+        return *this;
+    }
 
 private:
     template <class Function>
