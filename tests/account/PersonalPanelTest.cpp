@@ -5,6 +5,7 @@
 #include "harness/Game.h"
 #include "harness/LocalServer.h"
 #include "model/UserInfoModel.h"
+#include "ui/login/LoginPanel.h"
 
 namespace {
 
@@ -168,6 +169,19 @@ TEST(PersonalCentre, HandsTheNicknameToTheChatPageIntact) {
                              "&visitorName=%E4%BA%91%20%26%20%3Cb%3E";
     EXPECT_THAT(game.device.openedUrls, ElementsAre(BuildSettings::Current().chatHost + page));
     EXPECT_THAT(server.Send(page, std::nullopt, "").body, HasSubstr("云 &amp; &lt;b>（ID 7#1）"));
+}
+
+TEST(PersonalCentre, LogsOutToALoginScreenWithTheAgreementUnticked) {
+    Game game;
+    GetModel<UserInfoModel>().SaToken = "token";
+    LoginPanel::SaveIsChooseState(true);
+    game.Open<PersonalPanel>();
+    game.Tap("exitBtn");
+    game.Settle();
+
+    EXPECT_FALSE(game.IsShown("PersonalPanel"));
+    EXPECT_FALSE(game.IsChosen("LoginPanel/chooseBtn"));
+    EXPECT_EQ(GetModel<UserInfoModel>().SaToken, "");
 }
 
 } // namespace

@@ -79,7 +79,7 @@ std::optional<fs::path> Load(AssetKind kind, std::string_view key) {
     return creator == sources.creators.end() ? std::nullopt : (*creator)->Load(kind, key);
 }
 
-std::optional<fs::path> FindPicture(const std::string& path) {
+static std::optional<fs::path> PictureFile(const std::string& path) {
     if (IsContainedPath(path)) {
         for (const char* extension : {".png", ".jpg"}) {
             std::error_code unusable;
@@ -87,8 +87,18 @@ std::optional<fs::path> FindPicture(const std::string& path) {
                 return file;
         }
     }
-    Log::Error("Missing picture: {0}", path);
     return std::nullopt;
+}
+
+std::optional<fs::path> FindPicture(const std::string& path) {
+    auto file = PictureFile(path);
+    if (!file)
+        Log::Error("Missing picture: {0}", path);
+    return file;
+}
+
+bool HasPicture(const std::string& path) {
+    return PictureFile(path).has_value();
 }
 
 } // namespace ResourceLoader

@@ -53,6 +53,8 @@ std::optional<std::filesystem::path> Load(AssetKind kind, std::string_view key);
 
 /// A built-in picture by its path without extension. The path may come from a server.
 std::optional<std::filesystem::path> FindPicture(const std::string& path);
+/// Logs nothing.
+bool HasPicture(const std::string& path);
 
 } // namespace ResourceLoader
 } // namespace Engine
