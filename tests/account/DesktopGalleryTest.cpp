@@ -26,7 +26,8 @@ struct DesktopPictures : testing::Test {
     Variable homeVariable{"HOME", home.Path()};
     Variable configVariable{"XDG_CONFIG_HOME", home.Path()};
     const std::filesystem::path pictures = home.Path() / "Pictures";
-    Game game;
+    /// As narrow as on a laptop, where the dialog must still fit.
+    Game game{{.windowSize = {450, 900}}};
 };
 
 TEST_F(DesktopPictures, AreSavedSideBySideOrReportTheFailure) {
@@ -48,12 +49,13 @@ TEST_F(DesktopPictures, ArePickedInADialog) {
     ASSERT_TRUE(WriteFile(picture, "picture"));
     const Scope owner;
     std::vector<std::filesystem::path> picked;
-    for (const auto& answer : {picture, std::filesystem::path()}) {
+    for (const char* answer : {"确定", "取消"}) {
         ASSERT_TRUE(DesktopGallery().PickPicture("选择图片", "image/*", owner.Current(),
                                                  [&](const auto& file) { picked.push_back(file); }));
         game.Settle();
+        ClickInFileDialog(picture.filename());
         game.Photograph("PicturePicker");
-        AnswerFileDialog(game.Find("PicturePicker"), answer);
+        ClickInFileDialog(answer);
         game.Settle();
     }
     EXPECT_THAT(picked, ElementsAre(picture, ""));

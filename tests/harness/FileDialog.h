@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/scene/View.h"
+#include <string>
 
-#include <filesystem>
-
-/// Accepts the open dialog of the desktop's picker with that file, or cancels it for an empty path.
-void AnswerFileDialog(const View& picker, const std::filesystem::path& file);
+/// Clicks what shows this text in the open file dialog, which is no part of the game's canvas.
+void ClickInFileDialog(const std::string& text);

@@ -68,7 +68,7 @@ void ChangeTheSettings(Game& game, LocalServer& server) {
 } // namespace
 
 void TourAccount(Game& game, LocalServer& server) {
-    TapAndWait(game, "MainPanel/headBtn");
+    TapAndWait(game, "MainPanel/userInfoBtn");
     game.Photograph("PersonalPanel");
     ChangeTheCard(game);
     TapAndWait(game, "contactBtn");
@@ -88,7 +88,7 @@ void TourAccount(Game& game, LocalServer& server) {
     game.Settle();
 }
 
-TEST(Tours, Account) {
+TEST(Tour, Account) {
     LocalServer server;
     Game game(server);
     GoHome(game);

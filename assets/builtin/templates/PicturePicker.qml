@@ -17,7 +17,6 @@ Item {
 
     FileDialog {
         id: dialog
-        objectName: "dialog"
         currentFolder: picker.folder
         nameFilters: ["图片 (" + picker.patterns + ")"]
         options: FileDialog.HideNameFilterDetails

@@ -34,7 +34,7 @@ std::string FilePatterns(const std::string& mimeFilter) {
 
 struct Picker : View {
     void OnFinished(Lifetime owner, std::function<void()> handler) const {
-        OnSignal("finished()", std::move(owner), std::move(handler));
+        OnSignal(SIGNAL(finished()), std::move(owner), std::move(handler));
     }
 };
 
@@ -43,8 +43,11 @@ public:
     bool PickPicture(const std::string& title, const std::string& mimeFilter, Lifetime owner,
                      OnPicked onPicked) override {
         // Made at the first use, as the dialog's modules are slow to load.
-        if (!_picker)
+        if (!_picker) {
+            // The default style writes the chosen file in white on pale blue.
+            qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
             _picker = {View::FromTemplate("PicturePicker", Stage::Get(Stage::Layer::Mask))};
+        }
         const QString folder = QFileInfo::exists(PicturesFolder())
                                    ? PicturesFolder()
                                    : QStandardPaths::writableLocation(QStandardPaths::HomeLocation);

@@ -20,6 +20,17 @@ PopUp {
         Label { id: caption; y: 120; width: parent.width; size: 27; bold: true; centred: true }
     }
 
+    // As wide as its text, so that its button follows it.
+    component CardLine: HudLabel {
+        id: line
+
+        width: Math.min(Math.ceil(natural.advanceWidth) + 4, 304); height: 64
+        shrink: true
+        minimumPixelSize: 22
+
+        TextMetrics { id: natural; font: line.font; text: line.text }
+    }
+
     component Term: Label {
         property alias icon: bullet.source
 
@@ -33,7 +44,12 @@ PopUp {
     Picture {
         source: "Image/account/banner"
 
-        Skeleton { objectName: "saoguang"; y: 35; width: 600; height: 150; source: "saoguang" }
+        Skeleton {
+            objectName: "saoguang"
+            y: 2; width: 600; height: 150
+            source: "saoguang"
+            transform: Scale { yScale: 1.44 }
+        }
         BareButton {
             objectName: "changeHeadBtn"
             x: 18; y: 26; width: 168; height: 168
@@ -49,10 +65,18 @@ PopUp {
             Picture { anchors.fill: parent; source: "Image/Common/txk_1" }
             Medallion { x: 110; y: 112; width: 58; icon: "camera" }
         }
-        HudLabel { objectName: "nameText"; x: 200; y: 42; width: 300; height: 64; size: 36; shrink: true }
-        IconButton { objectName: "changeNameBtn"; x: 510; y: 40; width: 68; icon: "edit" }
-        HudLabel { objectName: "idText"; x: 200; y: 116; width: 300; height: 64; size: 29; shrink: true; color: Theme.gold }
-        IconButton { objectName: "copyIdBtn"; x: 510; y: 114; width: 68; icon: "copy" }
+        Row {
+            x: 200; y: 42; spacing: 12
+
+            CardLine { objectName: "nameText"; size: 36 }
+            IconButton { objectName: "changeNameBtn"; width: 64; icon: "edit" }
+        }
+        Row {
+            x: 200; y: 116; spacing: 12
+
+            CardLine { objectName: "idText"; size: 29; color: Theme.gold }
+            IconButton { objectName: "copyIdBtn"; width: 64; icon: "copy" }
+        }
     }
     Card {
         y: 232; width: 600; height: 216
