@@ -19,7 +19,6 @@ Item {
         id: dialog
         currentFolder: picker.folder
         nameFilters: ["图片 (" + picker.patterns + ")"]
-        options: FileDialog.HideNameFilterDetails
         acceptLabel: "确定"
         rejectLabel: "取消"
         onAccepted: {
