@@ -398,4 +398,15 @@ TEST_F(Rewards, AClaimNamesTheTasksOwnCurrencyAndReloadsItsTab) {
     }
 }
 
+TEST(RewardScreens, LotteryButtonsAreInReachInShortAndTallWindows) {
+    for (const double height : {1334, 1700}) {
+        Game game({.windowSize = {750, height}});
+        game.wire.Answer(Board, Times(12, R"({"title": "灵石", "reward": 88, "type": "1"})"_json));
+        game.Open<PrizePanel>();
+        game.Photograph(Format("PrizePanel-{0}", height));
+        EXPECT_TRUE(game.TryTap("allBtn"));
+        EXPECT_TRUE(game.TryTap("recordBtn"));
+    }
+}
+
 } // namespace
