@@ -2,7 +2,6 @@
 
 #include "core/OmbrelApp.h"
 #include "model/UserInfoModel.h"
-#include "ui/economy/BuyIdPanel.h"
 
 namespace {
 
@@ -86,7 +85,8 @@ void DrawInTheLottery(Game& game) {
 }
 
 void BuyANiceId(Game& game) {
-    game.Open<BuyIdPanel>();
+    Press(game, "MainPanel/userInfoBtn");
+    Press(game, "PersonalPanel/buyIdBtn");
     game.Photograph("BuyIdPanel");
     game.Type("searchIdInput", "777777");
     Press(game, "BuyIdPanel/searchBtn");
@@ -101,6 +101,7 @@ void BuyANiceId(Game& game) {
     EXPECT_EQ(game.TextOf("BuyIdRecordPanel/rowTemplate[0]/idText"), "777777");
     Press(game, "BuyIdRecordPanel/closeBtn");
     Press(game, "BuyIdPanel/closeBtn");
+    Press(game, "PersonalPanel/closeBtn");
 }
 
 } // namespace
