@@ -15,6 +15,11 @@ void HeadControl::SetHead(const std::string& url) {
     _load = StartTask(MyTools::LoadRemoteSprite(url, img));
 }
 
+void HeadControl::ClearHead() {
+    _load.Stop();
+    img.SetOverrideSprite({});
+}
+
 void HeadControl::SetHeadMask(int type) {
     Log::Debug("type---{0}", type);
     mask.SetSprite(Format("Image/Common/txk_{0}", std::min(type, 4)));

@@ -8,6 +8,8 @@ inline namespace UI {
 class HeadControl final : public Behaviour {
 public:
     void SetHead(const std::string& url);
+    /// Back to the default picture.
+    void ClearHead();
     /// The first three ranks have frames of their own.
     void SetHeadMask(int type);
 

@@ -5,7 +5,7 @@ namespace {
 
 enum class Board { Power, Recruitment, IslandGame, RealmGame, Draws };
 
-constexpr std::size_t RowsShown = 20;
+constexpr std::size_t RowsShown = 10;
 
 struct Row {
     const Person* person = nullptr;

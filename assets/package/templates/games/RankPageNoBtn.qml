@@ -1,0 +1,3 @@
+RankBoard {
+    objectName: "RankPageNoBtn"
+}
