@@ -67,7 +67,7 @@ TEST(Pool, SendsTheStakeThatItShowsAndRefreshesOnlyOnSuccess) {
 TEST(Pool, ShowsItsPlayersAndTodaysSummary) {
     Game game({.windowSize = {750, 1334}});
     const Json pool = R"({"periods": 128, "totalPrice": 123456789012.50, "totalPunchClockNum": 9, "myselfMoney": 2.5,
-        "headList": ["a", "b", "c", "d", "e", "f", "g", "h", "i"],
+        "headList": ["", "", "", "", "", "", "", "", ""],
         "todayInfo": {"nickName": "青云门下第一逍遥自在剑仙", "profit": "11.20", "periods": 1, "punchClockNum": 4,
                       "noPunchClockNum": 5}})"_json;
     game.wire.Answer(Info, pool);
@@ -79,7 +79,7 @@ TEST(Pool, ShowsItsPlayersAndTodaysSummary) {
     EXPECT_THAT(game.Texts("todayBg"), ElementsAre("今日战况", "青云门下第一逍遥自在剑仙", "第128期", "瓜分灵石",
                                                    "11.20", "4人已打卡/5人未打卡"));
 
-    game.wire.Answer(Info, R"({"headList": ["a"], "todayInfo": null})"_json);
+    game.wire.Answer(Info, R"({"headList": [""], "todayInfo": null})"_json);
     game.Open<HitCardPanel>();
     EXPECT_EQ(game.Count("headControls"), 1);
     EXPECT_FALSE(game.IsShown("todayBg"));

@@ -27,9 +27,13 @@ void VisitPool(Game& game, LocalServer& server) {
     Press(game, "MainPanel/activityBtn");
     game.Settle();
     game.Photograph("HitCardPanel");
+    const std::string firstHead = game.PictureOf("headControls[0]/img");
     PressForToast(game, "applyBtn", "报名成功！");
+    EXPECT_NE(game.PictureOf("headControls[0]/img"), firstHead);
     EXPECT_EQ(game.TextOf("putStoneText"), "2.5灵石");
-    game.Choose("countDown", 1);
+    game.Tap("countDown");
+    game.Photograph("HitCardPanel-stakes");
+    game.Tap("menu/option[1]");
     PressForToast(game, "applyBtn", "投入成功");
     EXPECT_EQ(game.TextOf("putStoneText"), "12.5灵石");
     game.Photograph("HitCardPanel-signedUp");

@@ -41,13 +41,16 @@ public:
     Json Pool() const {
         const auto& others = _world.others;
         const Person& luckiest = others.at(_round.period % others.size());
+        std::vector<Person> newest(others.begin(), others.begin() + 8);
+        if (_round.stake > 0)
+            newest.front() = _world.player;
         return {{"isOpen", "Y"},
                 {"periods", _round.period},
                 {"status", static_cast<int>(PlayerStanding())},
                 {"myselfMoney", _round.stake},
                 {"totalPrice", _round.stake + OthersStake * std::ssize(others)},
                 {"totalPunchClockNum", others.size() + (_round.stake > 0 ? 1 : 0)},
-                {"headList", List(std::span(others).first(8), [](const Person& person) { return person.avatar; })},
+                {"headList", List(newest, [](const Person& person) { return person.avatar; })},
                 {"todayInfo", Json{{"head", luckiest.avatar},
                                    {"nickName", luckiest.nickName},
                                    {"profit", Percent(_stakes.back(), ProfitPercent).ToString()},

@@ -10,25 +10,26 @@ FullScreen {
     RoundButton { objectName: "closeBtn"; x: 20; y: 20 }
     Title { anchors.horizontalCenter: parent.horizontalCenter; y: 12; text: "打卡奖池" }
     IconButton { objectName: "hitCardRecordBtn"; x: 634; y: 14; icon: "record"; text: "记录" }
-    Plate {
-        x: 165; y: 128; width: 420; height: 140
-
-        HudLabel { y: 16; width: 420; centred: true; color: Theme.mist; text: "打卡即可瓜分灵石" }
-        Amount {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 50
-            textName: "divisionStoneNumText"; size: 54; maxWidth: 380
-            color: Theme.gold
-        }
-    }
     Column {
-        x: 35; y: Math.round(parent.height / 2) - 10
-        spacing: 14
+        x: 35; y: Math.min(Math.round(parent.height * 0.425), parent.height - height - 12)
+        spacing: 12
 
         Plate {
-            width: 680; height: 144
+            x: 130; width: 420; height: 132
+
+            HudLabel { y: 14; width: 420; centred: true; color: Theme.mist; text: "本期可瓜分灵石" }
+            Amount {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 46
+                textName: "divisionStoneNumText"; size: 54; maxWidth: 380
+                color: Theme.gold
+            }
+        }
+        Plate {
+            width: 680; height: heads.width > 0 ? 144 : 62
 
             Row {
+                id: heads
                 objectName: "headParent"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 12
@@ -40,7 +41,12 @@ FullScreen {
                     Head { objectName: "headControls"; width: 82; visible: false }
                 }
             }
-            HudLabel { objectName: "applyNumText"; y: 98; width: 680; centred: true; color: Theme.mist }
+            HudLabel {
+                objectName: "applyNumText"
+                y: parent.height - 46; width: 680
+                centred: true
+                color: Theme.mist
+            }
         }
         Card {
             width: 680; height: actions.y + actions.height + 28

@@ -54,11 +54,11 @@ PopUp {
         RankRecord {}
     }
     RankRecord { id: mine; objectName: "myRankRecord"; y: 1062; own: true }
-    Label { objectName: "rankTipsText"; y: 1168; width: 220; size: 22; color: Theme.faintInk }
+    Label { objectName: "rankTipsText"; x: 20; y: 1166; width: 210; size: 22; color: Theme.faintInk }
     Label {
         objectName: "updateTimeText"
-        x: 224; y: 1168; width: 376
-        size: 22
+        x: 232; y: 1166; width: 348
+        size: 22; shrink: true
         color: Theme.faintInk
         horizontalAlignment: Text.AlignRight
     }

@@ -12,9 +12,9 @@ PopUp {
         y: 126; width: 600; height: Math.max(240, Math.min(760, rules.height + 60))
 
         List {
-            anchors { fill: parent; margins: 28 }
+            anchors { fill: parent; margins: 28; leftMargin: 22; rightMargin: 18 }
 
-            Paragraph { id: rules; objectName: "contentText"; width: 544; size: 28; lineHeight: 1.4 }
+            Paragraph { id: rules; objectName: "contentText"; width: 560; size: 26; lineHeight: 1.5 }
         }
     }
 }
