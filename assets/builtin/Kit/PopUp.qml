@@ -6,6 +6,7 @@ Overlay {
     default property alias sheet: sheet.data
     property alias title: plaque.text
     property alias titleName: plaque.textName
+    property alias closeName: closeButton.objectName
     property int sheetHeight: 860
 
     mainHeight: sheetHeight + 180
@@ -24,5 +25,5 @@ Overlay {
         x: 65; y: 108
         width: 600; height: parent.height - 180
     }
-    RoundButton { objectName: "closeBtn"; x: 642; y: 10; tone: "red"; sign: "close" }
+    RoundButton { id: closeButton; objectName: "closeBtn"; x: 642; y: 10; tone: "red"; sign: "close" }
 }

@@ -45,7 +45,7 @@ void PagedList::EndPage(int total) {
 
 void PagedList::OnScroll(double position) {
     const bool isFirstPageAwaited = _current == 1;
-    const bool hasMore = _maxSize > (_current - 1) * GameManage::PageSize;
+    const bool hasMore = _maxSize > (_current - 1) * _options.pageSize;
     if (_request && Scroll.IsActive() && !_isLoading && !isFirstPageAwaited && hasMore && position < _options.threshold)
         LoadNextPage();
 }

@@ -28,6 +28,7 @@ public:
         double threshold = 0;
         bool scrollToTop = true;
         std::string_view rowTemplate = "rowTemplate";
+        int pageSize = GameManage::PageSize;
     };
 
     PagedList(Behaviour& owner, Options options);

@@ -1,15 +1,25 @@
 #pragma once
 
-#include "engine/panel/PanelBase.h"
+#include "core/widgets/PopUpPanel.h"
 
 inline namespace UI {
 
 struct InviteFriendsPanelData : PanelDataBase {};
 
-// Declared only, so far.
-class InviteFriendsPanel final : public Panel<InviteFriendsPanelData> {
+/// The player's invitation, as a link to copy and a QR code to save.
+class InviteFriendsPanel final : public PopUpPanel<InviteFriendsPanelData> {
 public:
     static constexpr std::string_view Name = "InviteFriendsPanel";
+
+private:
+    void OnOpen() override;
+    Task SaveQrCode();
+
+    Text inviteIdText = Bind("inviteIdText");
+    Text userNameText = Bind("userNameText");
+    Image QRcode = Bind("QRcode");
+    ButtonPro& copyBtn = Bind("copyBtn");
+    ButtonPro& saveBtn = Bind("saveBtn");
 };
 
 } // namespace UI

@@ -81,7 +81,7 @@ public:
 
     void Apply() {
         Require(_presidency == Presidency::MayApply, "请勿重复申请");
-        _world.inventory.Take({Stone, Pledge + PledgeFee}, "商会保证金");
+        _world.inventory.Take({Stone, Pledge + PledgeFee}, "公会保证金");
         _presidency = Presidency::Pending;
         _approvedAt = _world.clock.Now() + Deliberation;
     }
@@ -107,7 +107,7 @@ public:
 private:
     bool IsMine(const Chamber& chamber) const { return chamber.president == &_world.player; }
     const Chamber& ChamberOf(const Request& request) const {
-        return FindById(_chambers, request.Id("chamberId"), "商会不存在");
+        return FindById(_chambers, request.Id("chamberId"), "公会不存在");
     }
 
     Json Describe(const Chamber& chamber) const {
