@@ -1,5 +1,4 @@
 import QtQuick
-import Kit
 
 // The buttons at a sheet's foot.
 Row {
