@@ -264,6 +264,26 @@ TEST_F(RoomGame, ATapRightAfterJoiningMovesTheStakeAndNotOnlyTheAvatar) {
     EXPECT_THAT(game.wire.Bodies(TransferPath), SizeIs(1));
 }
 
+TEST_F(RoomGame, ATapBeforeTheJoinIsAnsweredDoesNotPartTheAvatarFromItsStake) {
+    game.wire.Hold(JoinPath);
+    Open(Islands);
+    const auto joinAndTap = [this](int room, const HttpResponse& answer) {
+        game.Tap("liveBtn");
+        game.Tap(Button(room));
+        game.Settle();
+        game.wire.Reply(JoinPath, answer);
+        game.Settle();
+        EXPECT_TRUE(game.IsChosen(Button(RoomsWith("roleMy").at(0))));
+        return RoomsWith("roleMy");
+    };
+    game.Tap(Button(5));
+    EXPECT_THAT(joinAndTap(1, Failure("余额不足")), ElementsAre(1));
+    EXPECT_THAT(joinAndTap(3, Success()), ElementsAre(1));
+    EXPECT_THAT(game.wire.Bodies(TransferPath), IsEmpty());
+    // With a stake down the tap is a transfer, and that holds.
+    EXPECT_THAT(joinAndTap(3, Success()), ElementsAre(3));
+}
+
 TEST_F(RoomGame, ACrowdFliesInTwentyAtATime) {
     const Json crowd = Room(1, 30).Set("num", std::numeric_limits<int>::max());
     SetRooms({crowd, crowd, Room(2, 0).Set("num", std::numeric_limits<int>::min()), Room(0, 2), Room(6, 2)});
@@ -303,6 +323,7 @@ TEST_F(RoomGame, TheCountdownTurnsRedAndTicksInItsLastSeconds) {
     EXPECT_EQ(game.TextOf("timeText"), "倒计时：6");
     EXPECT_EQ(game.TextOf("failRoomNameText"), "极寒");
     EXPECT_THAT(game.TextOf("announcementText"), HasSubstr("适度游戏益脑"));
+    EXPECT_LT(game.Find("Announcement").Position().x, 1600);
     EXPECT_EQ(Heard("倒计时"), 0);
 
     period.Set("time", 5999);

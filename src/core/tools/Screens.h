@@ -15,4 +15,14 @@ void FadeToScreen() {
     });
 }
 
+/// The same in place of the pop-ups too. Nothing happens if the caller is gone before the screen is covered.
+template <class Screen>
+void FadeTo(const Behaviour& from, PanelLayer layer, typename Screen::DataType data = {}) {
+    ScreenFader::Transition(from.WhileAlive(), [layer, data] {
+        PanelService::CloseAllLayerPanel(PanelLayer::PopUI);
+        PanelService::HideAllLayerPanel(PanelLayer::Common);
+        PanelService::Open<Screen>(layer, data);
+    });
+}
+
 } // namespace Tools

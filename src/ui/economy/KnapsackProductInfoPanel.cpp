@@ -3,7 +3,7 @@
 #include "command/PacksackCommands.h"
 #include "core/UIManager.h"
 #include "core/tools/MyTools.h"
-#include "engine/panel/ScreenFader.h"
+#include "core/tools/Screens.h"
 #include "ui/cultivation/PetPanel.h"
 #include "ui/cultivation/RefiningDanPanel.h"
 #include "ui/economy/MarketPanel.h"
@@ -21,18 +21,18 @@ void KnapsackProductInfoPanel::OnOpen() {
     InfoText.SetText(stack.content);
     ShowActions(stack);
 
-    refineBtn.OnClick(WhileShown(), [this] { LeaveFor(RefiningDanPanel::Name); });
+    refineBtn.OnClick(WhileShown(), [this] { FadeTo<RefiningDanPanel>(*this, PanelLayer::Common); });
     sellBtn.OnClick(WhileShown(), [this, stack] {
         if (stack.IsProp())
             PanelService::Open<TransferProductPanel>(PanelLayer::PopUI, {.Data = stack});
         else
-            LeaveFor(MarketPanel::Name);
+            FadeTo<MarketPanel>(*this, PanelLayer::Common);
     });
     useBtn.OnClick(WhileShown(), [this, stack] {
         if (stack.IsProp())
             SendCommand<MyCommandList::SubmitUseVipCommand>(stack.vipId);
         else
-            LeaveFor(PetPanel::Name);
+            FadeTo<PetPanel>(*this, PanelLayer::Common);
     });
     giveBtn.OnClick(WhileShown(),
                     [stack] { PanelService::Open<TransferVipCardPanel>(PanelLayer::PopUI, {.Data = stack}); });
@@ -46,14 +46,6 @@ void KnapsackProductInfoPanel::ShowActions(const PacksackData& stack) {
     useBtn.SetActive(isFragment || isVipCard);
     sellBtn.SetActive(isForAlchemy || isFragment || (stack.IsProp() && !isVipCard));
     giveBtn.SetActive(isVipCard);
-}
-
-void KnapsackProductInfoPanel::LeaveFor(std::string_view screen) {
-    ScreenFader::Transition(WhileShown(), [screen] {
-        PanelService::HideAllLayerPanel(PanelLayer::Common);
-        PanelService::CloseAllPopPanel();
-        PanelService::Open(screen, PanelLayer::Common);
-    });
 }
 
 } // namespace UI

@@ -17,7 +17,6 @@ public:
 private:
     void OnOpen() override;
     void ShowActions(const PacksackData& stack);
-    void LeaveFor(std::string_view screen);
 
     Image img = Bind("img");
     Image bgImg = Bind("bgImg");

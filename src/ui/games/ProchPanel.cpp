@@ -1,5 +1,6 @@
 #include "ui/games/ProchPanel.h"
 
+#include "core/tools/Screens.h"
 #include "core/tools/UIHelper.h"
 #include "model/AnimNames.h"
 #include "ui/games/FlyUpPanel.h"

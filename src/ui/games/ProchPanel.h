@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/UIManager.h"
 #include "core/widgets/ButtonPro.h"
-#include "engine/panel/ScreenFader.h"
+#include "engine/panel/PanelBase.h"
 
 inline namespace UI {
 
@@ -12,16 +11,6 @@ struct ProchPanelData : PanelDataBase {};
 class ProchPanel final : public Panel<ProchPanelData> {
 public:
     static constexpr std::string_view Name = "ProchPanel";
-
-    /// The way into and out of the hub: behind the fade, `T` takes the place of all pop-ups and full screens.
-    template <class T>
-    static void FadeTo(const Behaviour& from, PanelLayer layer, typename T::DataType data = {}) {
-        ScreenFader::Transition(from.WhileAlive(), [layer, data] {
-            PanelService::CloseAllLayerPanel(PanelLayer::PopUI);
-            PanelService::HideAllLayerPanel(PanelLayer::Common);
-            PanelService::Open<T>(layer, data);
-        });
-    }
 
 private:
     void OnInit() override;

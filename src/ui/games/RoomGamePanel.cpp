@@ -3,6 +3,7 @@
 #include "command/BattleCommands.h"
 #include "command/PlayerCommands.h"
 #include "core/tools/MyTools.h"
+#include "core/tools/Screens.h"
 #include "core/tools/UIHelper.h"
 #include "core/tools/WaitCache.h"
 #include "core/widgets/PagedList.h"
@@ -59,7 +60,7 @@ void RoomGamePanel::OnInit() {
 
     joinBtn.SetClick([this] { OnJoinTapped(); });
     recordBtn.SetClick([this] { OpenRecords(); });
-    closeBtn.SetClick([this] { ProchPanel::FadeTo<ProchPanel>(*this, PanelLayer::Common); });
+    closeBtn.SetClick([this] { FadeTo<ProchPanel>(*this, PanelLayer::Common); });
     for (int room = 1; room <= RoomCount(); ++room)
         roomBtnList.at(room - 1)->SetClick([this, room] { OnRoomTapped(room); });
 }
@@ -227,6 +228,7 @@ void RoomGamePanel::OnRoomTapped(int room) {
         return;
     _roomUpNum = room;
     if (_hasJoined || Period().myselfMoney > 0) {
+        _joiningRoom = 0;
         SetButtonsInteractable(false);
         SendCommand<MyCommandList::SubmitTransferRoomCommand>(_roomUpNum, Data().SceneType);
     } else {
@@ -258,6 +260,7 @@ void RoomGamePanel::SubmitJoinGame() {
         return;
     }
     joinBtn.SetInteractable(false);
+    _joiningRoom = _roomNum;
     SendCommand<MyCommandList::SubmitJoinCommand>(_tiers[tier].id, _roomNum, Data().SceneType);
     SendCommand<MyCommandList::GetUserInfoCommand>();
 }
@@ -267,6 +270,11 @@ void RoomGamePanel::OnJoinAnswer(bool isSuccess) {
     if (_roomNum == 0)
         return;
     _hasJoined = _hasJoined || isSuccess;
+    if (isSuccess && IsRoom(_joiningRoom)) {
+        // A tap while the first stake was on its way has moved the avatar alone. It belongs with the stake.
+        PlaceOwnAvatar(_joiningRoom);
+        ChooseRoomButton(_joiningRoom);
+    }
     FlyInto(_roomNum, nullptr);
 }
 
@@ -293,6 +301,7 @@ void RoomGamePanel::InitGame() {
         wallet->UpdateNum({}); // the polls leave out rooms that hold nobody
     }
     _roomNum = 0;
+    _joiningRoom = 0;
     _hasJoined = false;
     RemoveOwnAvatar();
     ButtonPro::ResetBtnChooseState(roomBtnList);

@@ -111,6 +111,8 @@ private:
     std::vector<GamePriceData> _tiers;
     int _roomNum = 0;   ///< where the player stands; 0 for nowhere
     int _roomUpNum = 0; ///< where the player has asked to go
+    /// Where the last stake was sent; 0 once a transfer has overtaken it.
+    int _joiningRoom = 0;
     /// A stake was accepted in this period, which the polls may not show yet.
     bool _hasJoined = false;
     RoleUI* _curPlayer = nullptr;
