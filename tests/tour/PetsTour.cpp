@@ -1,5 +1,4 @@
 #include "tour/Tours.h"
-#include "ui/cultivation/MySpiritTreePanel.h"
 
 namespace {
 
@@ -49,7 +48,13 @@ void VisitSeatsAndCatalogue(Game& game) {
     PressAndWait(game, "PetSeat[4]/activeBtn");
     EXPECT_TRUE(game.IsShown("PetSeat[4]/activeImg"));
     EXPECT_EQ(NumberOf(game, "PetSeat[4]/fragment/countText"), fragments - price);
+
+    // The lottery leads out to the home screen, with the seats still open above it.
+    PressAndWait(game, "PetSeatPanel/prizeBtn");
+    PressAndWait(game, "PrizePanel/closeBtn");
+    QuietHome(game);
     Press(game, "PetSeatPanel/closeBtn");
+    PressAndWait(game, "NavigationPanel/lsBtn");
 
     Press(game, "petTypeBtn");
     EXPECT_EQ(game.Count("PetCard"), 6);
@@ -110,8 +115,10 @@ void TourPets(Game& game, LocalServer&) {
     VisitPets(game);
     PressAndWait(game, "NavigationPanel/dtBtn");
 
-    game.Open<MySpiritTreePanel>();
+    Press(game, "MainPanel/userInfoBtn");
+    PressAndWait(game, "PersonalPanel/treeBtn");
     VisitTree(game);
+    Press(game, "PersonalPanel/closeBtn");
 }
 
 TEST(Tour, Pets) {
