@@ -159,6 +159,19 @@ TEST(RemotePictures, AreCachedAndFailWithAToast) {
     EXPECT_THAT(game.wire.Paths(), ElementsAre("/good", "/gone", "/text", "/huge"));
 }
 
+TEST(RemotePictures, AreKeptNoLargerThanTheScreen) {
+    ProbeGame game;
+    game.wire.Respond("/photo", {200, Sprite::QrCode("photo", 1500, 3000).EncodePng()});
+    game.wire.Respond("/icon", {200, Sprite::QrCode("icon", 100, 200).EncodePng()});
+    std::vector<Vec2> sizes;
+    for (const std::string path : {"/photo", "/icon", "/photo"}) {
+        GameManage::Instance().StartTask(MyTools::LoadRemoteSprite(
+            "https://pictures.test" + path, [&](const Sprite& sprite) { sizes.push_back(sprite.Size()); }));
+        game.Frame();
+    }
+    EXPECT_THAT(sizes, ElementsAre(Vec2{750, 1500}, Vec2{100, 200}, Vec2{750, 1500}));
+}
+
 TEST(FlipBooks, StepAtTheirRateAndHideAtTheEnd) {
     ProbeGame game;
     ImageFrameAnimation& effect =

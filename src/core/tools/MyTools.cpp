@@ -14,6 +14,9 @@ inline namespace Tools {
 namespace MyTools {
 namespace {
 
+/// One screenful. Avatars are photographs at their full size, tens of megabytes each, and the cache is never trimmed.
+constexpr double MostRemotePixels = 750 * 1500;
+
 struct Tables {
     std::map<std::string, Job> debounceTasks;
     std::map<std::string, Sprite> remoteSprites;
@@ -128,7 +131,7 @@ Task LoadRemoteSprite(std::string url, std::function<void(Sprite)> callback) {
     if (!call.Response().IsOk()) {
         Log::Error("{0}", call.Response().error);
         UIHelper::Alert(AlertType::Error, "图片加载失败！");
-    } else if (const Sprite sprite = Sprite::Decode(call.Response().body, url)) {
+    } else if (const Sprite sprite = Sprite::Decode(call.Response().body, url).ShrunkTo(MostRemotePixels)) {
         callback(sprite);
         cache[url] = sprite;
     } else {

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <qrencode.h>
 
+#include <cmath>
+
 inline namespace Engine {
 namespace {
 
@@ -99,6 +101,15 @@ Sprite Sprite::CentredSquare() const {
     const QImage image = Pixels();
     const int side = std::min(image.width(), image.height());
     return {image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side), Name()};
+}
+
+Sprite Sprite::ShrunkTo(double mostPixels) const {
+    const double pixels = Size().x * Size().y;
+    if (pixels <= mostPixels)
+        return *this;
+    const double factor = std::sqrt(mostPixels / pixels);
+    const QSize size = QSize(int(Size().x * factor), int(Size().y * factor)).expandedTo({1, 1});
+    return {Pixels().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), Name()};
 }
 
 std::string Sprite::EncodePng() const {

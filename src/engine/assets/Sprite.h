@@ -31,6 +31,8 @@ public:
 
     /// The largest square at its centre.
     [[nodiscard]] Sprite CentredSquare() const;
+    /// In the same proportions with no more than that many pixels.
+    [[nodiscard]] Sprite ShrunkTo(double mostPixels) const;
     [[nodiscard]] std::string EncodePng() const;
 
     /// For the engine's own drawing.
