@@ -37,9 +37,9 @@ int Run(const Options& options) {
         throw std::runtime_error("there is no display to open a window on");
     std::filesystem::create_directories(options.dataFolder);
 
-    Application application(
-        "Ombrel", std::filesystem::absolute(options.dataFolder),
-        {MakeDesktopDevice(), MakeNetworkTransport(settings.caFile), MakeSpeakers(), MakeWebSocketTransport()});
+    Application application("Ombrel", std::filesystem::absolute(options.dataFolder),
+                            {MakeDesktopDevice(), MakeNetworkTransport(settings.caFile), MakeSpeakers(),
+                             MakeWebSocketTransport(settings.caFile)});
     PrepareGame(settings, options.panel);
     Scenes::Load(BootScene);
     return application.Run();

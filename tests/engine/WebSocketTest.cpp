@@ -1,5 +1,8 @@
+#include "engine/data/Files.h"
 #include "harness/Game.h"
+#include "harness/LocalServer.h"
 
+#include <QSslKey>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -9,7 +12,7 @@ using enum WebSocketNews::Kind;
 
 struct RealWebSocket : testing::Test {
     void Open(const std::string& token = "token") {
-        socket = MakeWebSocketTransport()->Open({url, {{"satoken", token}}}, [this](const WebSocketNews& news) {
+        socket = MakeWebSocketTransport(caFile)->Open({url, {{"satoken", token}}}, [this](const WebSocketNews& news) {
             kinds.push_back(news.kind);
             texts.push_back(news.text);
         });
@@ -23,6 +26,7 @@ struct RealWebSocket : testing::Test {
     QWebSocketServer server{"test", QWebSocketServer::NonSecureMode};
     bool isListening = server.listen(QHostAddress::LocalHost);
     std::string url = Format("ws://127.0.0.1:{0}/", server.serverPort());
+    std::string caFile;
     std::vector<WebSocketNews::Kind> kinds;
     std::vector<std::string> texts;
     std::unique_ptr<WebSocket> socket;
@@ -51,6 +55,27 @@ TEST_F(RealWebSocket, FailsWhenNobodyListensOrAHeaderIsUnsafe) {
     AwaitNews(2);
     EXPECT_THAT(kinds, ElementsAre(Failed, Failed));
     EXPECT_THAT(texts, ElementsAre(HasSubstr("line break"), HasSubstr("refused")));
+}
+
+TEST_F(RealWebSocket, TrustsTheExtraAuthorityOnlyWhenGivenIt) {
+    const LocalServer local;
+    const auto keys = local.SettingsFile().parent_path();
+    const auto read = [&](const char* file) { return QByteArray::fromStdString(ReadFile(keys / file).value()); };
+    QSslConfiguration tls;
+    tls.setLocalCertificate(QSslCertificate(read("certificate.pem")));
+    tls.setPrivateKey(QSslKey(read("tls.key"), tls.localCertificate().publicKey().algorithm()));
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    QWebSocketServer secure("test", QWebSocketServer::SecureMode);
+    secure.setSslConfiguration(tls);
+    ASSERT_TRUE(secure.listen(QHostAddress::LocalHost));
+    url = Format("wss://127.0.0.1:{0}/", secure.serverPort());
+
+    Open();
+    AwaitNews(1);
+    caFile = keys / "certificate.pem";
+    Open();
+    AwaitNews(2);
+    EXPECT_THAT(kinds, ElementsAre(Failed, Opened)) << texts.back();
 }
 
 } // namespace

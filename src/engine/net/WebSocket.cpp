@@ -2,6 +2,7 @@
 
 #include "engine/app/Shared.h"
 
+#include <QSslConfiguration>
 #include <QWebSocket>
 
 inline namespace Engine {
@@ -11,7 +12,8 @@ constexpr quint64 LargestMessage = 8 << 20;
 
 class NetworkSocket final : public WebSocket {
 public:
-    NetworkSocket(const WebSocketRequest& source, WebSocketListener listener) : _listener(std::move(listener)) {
+    NetworkSocket(const WebSocketRequest& source, WebSocketListener listener, const std::string& caFile)
+        : _listener(std::move(listener)) {
         using enum WebSocketNews::Kind;
         _socket.setMaxAllowedIncomingFrameSize(LargestMessage);
         _socket.setMaxAllowedIncomingMessageSize(LargestMessage);
@@ -44,6 +46,11 @@ public:
             }
             request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
         }
+        if (request.url().scheme() == "wss" && !caFile.empty()) {
+            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+            tls.addCaCertificates(QString::fromStdString(caFile));
+            _socket.setSslConfiguration(tls);
+        }
         _socket.open(request);
     }
 
@@ -72,10 +79,16 @@ private:
     QWebSocket _socket;
 };
 
-struct NetworkSockets final : WebSocketTransport {
+class NetworkSockets final : public WebSocketTransport {
+public:
+    explicit NetworkSockets(std::string caFile) : _caFile(std::move(caFile)) {}
+
     std::unique_ptr<WebSocket> Open(const WebSocketRequest& request, WebSocketListener listener) override {
-        return std::make_unique<NetworkSocket>(request, std::move(listener));
+        return std::make_unique<NetworkSocket>(request, std::move(listener), _caFile);
     }
+
+private:
+    std::string _caFile;
 };
 
 } // namespace
@@ -88,8 +101,8 @@ WebSocketTransport& WebSocketTransport::Current() {
     return *Shared<std::shared_ptr<WebSocketTransport>>();
 }
 
-std::shared_ptr<WebSocketTransport> MakeWebSocketTransport() {
-    return std::make_shared<NetworkSockets>();
+std::shared_ptr<WebSocketTransport> MakeWebSocketTransport(const std::string& caFile) {
+    return std::make_shared<NetworkSockets>(caFile);
 }
 
 } // namespace Engine

@@ -42,7 +42,7 @@ public:
     static WebSocketTransport& Current();
 };
 
-/// The real network.
-std::shared_ptr<WebSocketTransport> MakeWebSocketTransport();
+/// The real network. A wss address is trusted by the system's authorities and by those in `caFile`.
+std::shared_ptr<WebSocketTransport> MakeWebSocketTransport(const std::string& caFile = "");
 
 } // namespace Engine
