@@ -133,6 +133,16 @@ TEST(Home, TheTabOfTheShownScreenDoesNothing) {
     EXPECT_FALSE(game.IsShown("RefiningDanPanel"));
 }
 
+TEST(Home, ALogOutDuringTheFadeEndsOnTheLoginScreen) {
+    Game game;
+    OpenScriptedHome(game);
+    game.Tap("chooseGameBtn");
+    GameManage::ReturnToLogin();
+    game.Advance(1);
+    EXPECT_TRUE(game.IsShown("LoginPanel"));
+    EXPECT_FALSE(game.IsShown("ProchPanel"));
+}
+
 TEST(Home, HoldsInOtherWindowsAndWithGreatWealth) {
     for (const double height : {1334, 1700}) {
         LocalServer server;

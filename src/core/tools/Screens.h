@@ -10,6 +10,9 @@ inline namespace Tools {
 template <class Screen>
 void FadeToScreen() {
     ScreenFader::Transition(GameManage::Instance().WhileAlive(), [] {
+        // A log-out during the fade has put up the login screen, which must stay.
+        if (UIManager::Instance().GetUI("LoginPanel"))
+            return;
         PanelService::HideAllLayerPanel(PanelLayer::Common);
         PanelService::Open<Screen>(PanelLayer::Common);
     });

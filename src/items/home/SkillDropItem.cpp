@@ -20,8 +20,7 @@ constexpr std::array<Vec2, 9> showPos{{{-80, -309},
 } // namespace
 
 void SkillDropItem::ShowItem(int type, int config, std::size_t itemIndex, const View& targetTrans, bool isEndOne) {
-    itemIcon.SetSprite(MyTools::GetMaterialImage(type, config));
-    itemBg.SetSprite(MyTools::GetImageBackground(type, config, false));
+    MyTools::ShowItem(itemIcon, itemBg, type, config);
     eff.Loop("wupin");
     PlayFlyAni(itemIndex, targetTrans, isEndOne);
 }
@@ -37,7 +36,7 @@ void SkillDropItem::PlayFlyAni(std::size_t itemIndex, const View& targetTrans, b
                             GetView().SetActive(false);
                             // It outlasts the hiding, which ends what `Play` runs.
                             if (isEndOne)
-                                Clock::Start(WhileAlive(), Tween::Run(Tween::PunchScale(targetTrans, 0.1, 0.2)));
+                                Clock::Start(WhileAlive(), Tween::Run(Tween::PunchScale(targetTrans, 1.1, 0.2)));
                         }));
 }
 

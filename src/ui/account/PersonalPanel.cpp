@@ -1,6 +1,7 @@
 #include "ui/account/PersonalPanel.h"
 
 #include "command/AccountCommands.h"
+#include "command/ContentCommands.h"
 #include "command/PlayerCommands.h"
 #include "core/BuildSettings.h"
 #include "core/UIManager.h"
@@ -25,8 +26,6 @@
 
 inline namespace UI {
 namespace {
-
-constexpr int UserAgreement = 1;
 
 /// The local time in units of 100 ns since the year 1.
 std::int64_t LocalTicks() {
@@ -81,7 +80,8 @@ void PersonalPanel::OnInit() {
     myFriendBtn.SetClick([] { PanelService::Open<MyFriendPanel>(PanelLayer::PopUI); });
     contactBtn.SetClick(OpenServiceChat);
     settingsBtn.SetClick([] { PanelService::Open<SystemSettingsPanel>(PanelLayer::PopUI); });
-    agreementBtn.SetClick([] { PanelService::Open<dealPanel>(PanelLayer::PopUI, {.idNum = UserAgreement}); });
+    agreementBtn.SetClick(
+        [] { PanelService::Open<dealPanel>(PanelLayer::PopUI, {.idNum = ArticleId::UserAgreement}); });
     exitBtn.SetClick(LogOut);
 }
 

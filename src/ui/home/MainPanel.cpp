@@ -6,6 +6,7 @@
 #include "command/SkillCommands.h"
 #include "core/UIManager.h"
 #include "core/net/WebSocketManager.h"
+#include "core/tools/Screens.h"
 #include "core/tools/UIHelper.h"
 #include "core/tools/WaitCache.h"
 #include "engine/app/Application.h"
@@ -44,11 +45,6 @@ template <class T>
 void LeaveFor() {
     PanelService::Hide<MainPanel>();
     OpenPopUp<T>();
-}
-
-void OpenGameHub() {
-    PanelService::HideAllLayerPanel(PanelLayer::Common);
-    PanelService::Open<ProchPanel>(PanelLayer::Common);
 }
 
 void JoinBattle() {
@@ -157,7 +153,7 @@ void MainPanel::AddEvent() {
     onClick("skillInfoBtn", OpenPopUp<SkillInfoPanel>);
     onClick("activityBtn", LeaveFor<HitCardPanel>);
     onClick("prizeBtn", [this] { ScreenFader::Transition(WhileAlive(), LeaveFor<PrizePanel>); });
-    onClick("chooseGameBtn", [this] { ScreenFader::Transition(WhileAlive(), OpenGameHub); });
+    onClick("chooseGameBtn", FadeToScreen<ProchPanel>);
     onClick("offLineBtn", [] { UIHelper::Alert(AlertType::Info, "暂未开放"); });
 
     openAutoAttackBtn.RegisterClickSpriteResourceUrl("Image/main/openAuto", "Image/main/closeAuto");
