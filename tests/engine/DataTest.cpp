@@ -36,6 +36,10 @@ TEST(Formatting, ShowsNumbersAsAPlayerExpects) {
     EXPECT_EQ(Format("[{0}]", std::optional<Decimal>()), "[]");
     EXPECT_EQ(ParseInt(" +12 "), 12);
     EXPECT_EQ(ParseInt("2147483648"), std::nullopt);
+    // A long nickname is cut between its characters, never inside one.
+    EXPECT_EQ(Utf8Prefix("青云道友", 7), "青云");
+    EXPECT_EQ(Utf8Prefix("青云道友", 6), "青云");
+    EXPECT_EQ(Utf8Prefix("ab", 7), "ab");
 }
 
 TEST(JsonText, IsWrittenByteForByte) {

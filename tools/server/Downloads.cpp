@@ -38,7 +38,7 @@ void ServePage(HttpsServer& https, const std::string& path, std::string_view tit
 <h1 style="color:#FBE3A0">{0}</h1>{1}</body></html>
 )",
                                     title, body);
-    https.Host(path, "text/html; charset=utf-8", [page](const std::string&) { return page; });
+    https.Host(path, "text/html; charset=utf-8", [page](const std::string&) { return std::string(page); });
 }
 
 } // namespace

@@ -47,8 +47,9 @@ bool ArePasswordsMatching(std::string_view password, std::string_view confirmPas
 std::string FilterInput(std::string_view input) {
     std::u16string units = ToUtf16(input);
     std::erase_if(units, [](char16_t unit) {
-        return !((unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') ||
-                 (unit >= 0x4E00 && unit <= 0x9FFF));
+        const bool isKept =
+            (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= 0x4E00 && unit <= 0x9FFF);
+        return !isKept;
     });
     return ToUtf8(units);
 }

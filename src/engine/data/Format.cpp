@@ -64,6 +64,16 @@ std::string_view Trim(std::string_view text) {
     return text.substr(0, text.find_last_not_of(blanks) + 1);
 }
 
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        return text;
+    std::size_t end = maxBytes;
+    // Continuation bytes are 10xxxxxx; the cut goes before the byte that starts their character.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
 std::u16string ToUtf16(std::string_view text) {
     return QString::fromUtf8(text.data(), std::ssize(text)).toStdU16String();
 }

@@ -52,6 +52,9 @@ inline bool IsBlank(std::string_view text) {
     return Trim(text).empty();
 }
 
+/// At most that many bytes of the text, without cutting a character in two.
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
+
 /// Malformed input becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u16string_view text);

@@ -100,7 +100,8 @@ void Node::Destroy() {
     std::vector<Node*> nodes;
     CollectNodes(root, nodes);
     for (const Node* node : nodes) {
-        for (std::size_t i = 0; i < node->behaviours.size(); ++i)
+        // A behaviour that ends may add another to its node, so the list is read afresh each time.
+        for (std::size_t i = 0; i < node->behaviours.size(); ++i) // NOLINT(modernize-loop-convert)
             node->behaviours[i]->End();
     }
     for (Node* node : nodes)

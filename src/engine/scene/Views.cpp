@@ -1,5 +1,6 @@
 #include "engine/scene/Views.h"
 
+#include "engine/data/Format.h"
 #include "engine/quick/Items.h"
 #include "engine/quick/Node.h"
 #include "engine/quick/SkeletonItem.h"
@@ -44,13 +45,13 @@ bool Text::Fits(const View& view) {
 }
 
 void Text::SetText(std::string_view text) const {
-    Show(*this, Qt::PlainText, std::string(text.substr(0, MaxTextBytes)), {});
+    Show(*this, Qt::PlainText, std::string(Utf8Prefix(text, MaxTextBytes)), {});
 }
 
 void Text::SetMarkup(std::string_view markup) const {
     // Styled text can elide and is quick, but knows no sizes in pixels. It has no value in Qt's own enumeration.
-    constexpr auto StyledText = Qt::TextFormat(4);
-    const TranslatedMarkup translated = TranslateMarkup(markup.substr(0, MaxTextBytes));
+    const auto StyledText = static_cast<Qt::TextFormat>(4);
+    const TranslatedMarkup translated = TranslateMarkup(Utf8Prefix(markup, MaxTextBytes));
     Show(*this, translated.hasSizes ? Qt::RichText : StyledText, translated.html,
          QString::fromStdString(translated.plain));
 }

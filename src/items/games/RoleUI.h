@@ -13,7 +13,7 @@ public:
     void Init(const std::string& name) {
         nickName = name;
         // The tag shows a few letters; laying out more for a whole crowd would only cost time.
-        roomCountText.SetText(std::string_view(name).substr(0, 64));
+        roomCountText.SetText(Utf8Prefix(name, 64));
         nameTag.SetActive(!name.empty());
         investObj.SetActive(false);
     }

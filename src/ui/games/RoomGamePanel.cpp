@@ -208,6 +208,7 @@ void RoomGamePanel::ShowTiers() {
     const auto tiers = RowsToShow(GetModel<BattleModel>().GamePriceDatas.Value());
     _tiers.assign(tiers.begin(), tiers.end());
     std::vector<std::string> options;
+    options.reserve(_tiers.size() + 1);
     for (const GamePriceData& tier : _tiers)
         options.push_back(Shown(tier.price));
     options.emplace_back(); // the choice of no tier

@@ -51,9 +51,10 @@ void realNamePanel::RequestCode() {
 }
 
 Task realNamePanel::RunCountdown(Text text, double seconds) {
-    for (; seconds > 0; seconds -= Clock::DeltaTime()) {
+    while (seconds > 0) {
         text.SetText(Format("{0}", ClampToInt(seconds)));
         co_await NextFrame();
+        seconds -= Clock::DeltaTime();
     }
     text.SetText("获取验证码");
     getBtn.SetInteractable(true);

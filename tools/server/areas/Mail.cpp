@@ -77,7 +77,7 @@ public:
         const std::int64_t id = request.Id("id");
         bool found = false;
         for (Letter& letter : _inbox) {
-            if (letter.isCollected || !(all || letter.id == id))
+            if (letter.isCollected || (!all && letter.id != id))
                 continue;
             letter.isCollected = found = true;
             _world.inventory.Give(letter.gift, "邮件领取");

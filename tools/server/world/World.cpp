@@ -32,6 +32,7 @@ std::vector<Person> MakeOthers(const Site& site) {
                                "松间照",     "御风而行",   "柳含烟",         "今天也要努力飞升呀",
                                "无尘",       "温如玉",     "枕石漱流",       "谢知微"};
     std::vector<Person> others;
+    others.reserve(std::size(names));
     for (const char* name : names)
         others.push_back(MakePerson(static_cast<int>(others.size()) + 1, name, site));
     return others;
