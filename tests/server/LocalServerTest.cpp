@@ -46,6 +46,8 @@ TEST_F(LocalServerTest, OnlyAnIssuedTokenOpensTheGame) {
     EXPECT_EQ(server.Send("/mp/tMember/info", {}, token).status, 200);
     EXPECT_EQ(server.Send("/mp/tMember/info", {}, "").status, 401);
     EXPECT_EQ(server.Send("/mark/selectIndex", R"({"type":""})", token + "0").status, 401);
+    EXPECT_EQ(server.Send("/mp/baseConfig/getTaskPageList", R"({"current":1,"size":10,"type":"0"})", "").status, 401);
+    EXPECT_EQ(server.Send("/mp/baseConfig/getNoticePageList", R"({"current":1,"size":10})", "").status, 200);
     Do("/dev/revokeTokens");
     EXPECT_EQ(server.Send("/mp/tMember/info", {}, token).status, 401);
 }

@@ -1,5 +1,7 @@
 #include "areas/Areas.h"
 
+#include <algorithm>
+
 namespace Server {
 namespace {
 
@@ -82,8 +84,9 @@ private:
     }
 
     void GainExp(int blows) {
+        // Experience fills the bar and waits there for the player to level up.
         if (_player.level < Player::HighestLevel)
-            _player.exp += blows * (10 + _player.level);
+            _player.exp = std::min(_player.exp + blows * (10 + _player.level), _player.ExpForNextLevel());
     }
 
     /// They take turns.

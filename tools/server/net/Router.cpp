@@ -21,7 +21,9 @@ std::string Key(std::string_view method, std::string_view path) {
 } // namespace
 
 void Router::Route(std::string_view method, std::string_view path, Handler handler) {
-    const bool isOpen = path.starts_with("/app/") || path.starts_with("/dev/") || path.starts_with("/mp/baseConfig/");
+    // Before a login there are only the login itself, and the notices and articles of the login screen.
+    const bool isOpen = path.starts_with("/app/") || path.starts_with("/dev/") ||
+                        path == "/mp/baseConfig/getNoticePageList" || path == "/mp/baseConfig/contentInfo";
     RouteRaw(method, path, [this, isOpen, handler = std::move(handler)](const Request& request) {
         if (!isOpen && !_world.tokens.contains(request.token))
             return Envelope(Unauthorized, "登录已失效，请重新登录");
