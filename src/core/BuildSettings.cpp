@@ -14,6 +14,11 @@ void Check(const BuildSettings& settings) {
         if (!IsWebAddress(address))
             throw JsonError(Format("\"{0}\" is not an http or https address", address));
     }
+    // The login token travels in every request's header.
+    if (!settings.apiBase.starts_with("https://"))
+        throw JsonError("apiBase is not an https address");
+    if (settings.playMode < 0 || settings.playMode > 3)
+        throw JsonError("playMode is not 0, 1, 2 or 3");
     if (!settings.pushUrl.starts_with("ws://") && !settings.pushUrl.starts_with("wss://"))
         throw JsonError("pushUrl is not a ws or wss address");
     if (!settings.caFile.empty() && !ReadFile(settings.caFile))

@@ -16,6 +16,8 @@ TEST(CommandLine, ABadFlagOrSettingsFileGetsOneLineAndFails) {
         {"--settings s.json", R"({"apiHost": "x"})", "apiHost is no setting"},
         {"--settings s.json", R"({"playMode": "host"})", "playMode is of the wrong type"},
         {"--settings s.json", R"({"apiBase": "ftp://x"})", "not an http or https address"},
+        {"--settings s.json", R"({"apiBase": "http://x:999"})", "apiBase is not an https address"},
+        {"--settings s.json", R"({"playMode": 4})", "playMode is not 0, 1, 2 or 3"},
         {"--settings s.json", "{}", "no display"},
     };
     for (const auto& [flags, settings, message] : cases) {
