@@ -66,6 +66,7 @@ void UIManager::OpenUIAsync(const PanelSearchKeys& keys, std::function<void(Pane
 PanelBase* UIManager::CreateUI(const PanelSearchKeys& keys) {
     const std::string name(keys.name);
     View view;
+    PanelBase* made = nullptr;
     try {
         const auto makePanel = PanelRegistry::Find(name);
         if (!makePanel)
@@ -75,12 +76,15 @@ PanelBase* UIManager::CreateUI(const PanelSearchKeys& keys) {
         view.SetName(name);
         Place(view, keys.layer);
         PanelBase& panel = makePanel(view);
+        made = &panel;
         std::erase_if(_table, std::mem_fn(&PanelInfo::IsGone));
         _table.push_back({panel, name, keys.layer, keys.data});
         panel.Init(keys.data);
         return &panel;
-    } catch (const TemplateError& error) {
+    } catch (const std::exception& error) {
+        // A panel that could not be set up whole is not left for a later open to find.
         Log::Error("Cannot open {0}: {1}", name, error.what());
+        std::erase_if(_table, [made](const PanelInfo& info) { return made && info.panel.Get() == made; });
         view.Destroy();
         return nullptr;
     }

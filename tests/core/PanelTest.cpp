@@ -36,7 +36,11 @@ public:
     Image img = Bind("img");
 
 private:
-    void OnInit() override { Note("init"); }
+    void OnInit() override {
+        Note("init");
+        if (Data().tag == "broken")
+            throw std::runtime_error("a broken record");
+    }
     void OnOpen() override {
         Note("open");
         go.OnClick(WhileShown(), [this] { Note("tap"); });
@@ -94,6 +98,16 @@ TEST_F(Panels, WithABrokenTemplateStayOutOfTheTable) {
     EXPECT_EQ(PanelService::Open<ProbePanel>(PanelLayer::PopUI), nullptr);
     EXPECT_EQ(PanelService::Get<ProbePanel>(), nullptr);
     EXPECT_FALSE(game.IsShown("ProbePanel"));
+}
+
+TEST_F(Panels, ThatFailToSetUpStayOutOfTheTable) {
+    game.ExpectError("a broken record");
+    EXPECT_EQ(PanelService::Open<ProbePanel>(PanelLayer::PopUI, {.calls = &calls, .tag = "broken"}), nullptr);
+    EXPECT_EQ(PanelService::Get<ProbePanel>(), nullptr);
+    game.Frame();
+    EXPECT_FALSE(game.IsShown("ProbePanel"));
+    const ProbePanel& whole = Open();
+    EXPECT_EQ(PanelService::Get<ProbePanel>(), &whole);
 }
 
 TEST_F(Panels, MayCloseThemselvesFromAnythingThatCallsBack) {

@@ -11,6 +11,16 @@ namespace fs = std::filesystem;
 const std::string HostPath = "/quessel/talmor/Android/";
 const std::string VersionName = "DefaultPackage.version";
 
+/// Whether the package's first step after setting up fails.
+Task AskVersion(AssetPackage& package, bool& hasFailed) {
+    try {
+        std::string version;
+        co_await package.RequestVersion(1, version);
+    } catch (const PackageError&) {
+        hasFailed = true;
+    }
+}
+
 std::string PathOfContent(const std::string& content) {
     return HostPath + PackageFile{.sha256 = Sha256(content)}.HostedName();
 }
@@ -195,6 +205,19 @@ TEST_F(Package, ModesWithoutAHostUseTheBuiltFolder) {
     }
     game->ExpectError("no play mode 4");
     EXPECT_FALSE(Update(static_cast<PackagePlayMode>(4)));
+}
+
+TEST_F(Package, WithNeitherACachedNorABuiltPackageNothingGoesOn) {
+    Restart();
+    AssetPackage package("Absent");
+    for (const auto mode : {PackagePlayMode::EditorSimulation, PackagePlayMode::Offline}) {
+        EXPECT_THROW(package.Initialize({.playMode = mode, .shippedFolder = data.Path() / "none"}), PackageError);
+        bool hasFailed = false;
+        const Scope asking;
+        Clock::Start(asking.Current(), AskVersion(package, hasFailed));
+        game->Frame();
+        EXPECT_TRUE(hasFailed);
+    }
 }
 
 TEST_F(Package, LoadsByKeyAndReportsWhatItLacks) {

@@ -14,10 +14,6 @@ namespace {
 
 constexpr const char* ShippedVersion = "built-in";
 
-fs::path ShippedFolder() {
-    return ResourceLoader::ShareFolder() / "package";
-}
-
 } // namespace
 
 AssetPackage::AssetPackage(std::string name)
@@ -33,24 +29,30 @@ bool AssetPackage::IsHosted() const {
 
 void AssetPackage::Initialize(PackageParameters parameters) {
     _parameters = std::move(parameters);
+    _isInitialized = false;
     _manifest.reset();
     _assets = {};
     if (IsHosted()) {
         if (_parameters.publicKey.empty())
             throw PackageError("There is no public key to check the package with");
+        _isInitialized = true;
         return;
     }
     if (_parameters.playMode == PackagePlayMode::Offline) {
         _manifest = CachedManifest(_cache.CurrentVersion().value_or(""));
-        if (_manifest)
+        _isInitialized = _manifest.has_value();
+        if (_isInitialized)
             return;
     }
-    if (std::error_code absent; !is_directory(ShippedFolder(), absent))
-        throw PackageError(Format("There is no package in {0}", ShippedFolder().string()));
-    _assets = AssetFolder(ShippedFolder());
+    if (std::error_code absent; !is_directory(_parameters.shippedFolder, absent))
+        throw PackageError(Format("There is no package in {0}", _parameters.shippedFolder.string()));
+    _assets = AssetFolder(_parameters.shippedFolder);
+    _isInitialized = true;
 }
 
 Task AssetPackage::RequestVersion(double timeout, std::string& version) {
+    if (!_isInitialized)
+        throw PackageError("The package has not been set up");
     if (!IsHosted()) {
         version = _manifest ? _manifest->version : ShippedVersion;
         co_return;
@@ -121,7 +123,7 @@ std::vector<PackageFile> AssetPackage::GatherLocalFiles() const {
     std::erase_if(missing, [this, versions = _cache.Folders()](const PackageFile& file) {
         const auto copyFrom = [&](const fs::path& folder) { return _cache.CopyFrom(folder, _manifest->version, file); };
         const bool isShipped = _parameters.builtIn && _parameters.builtIn->Query(_name, file.path, file.sha256);
-        return (isShipped && copyFrom(ShippedFolder())) || std::ranges::any_of(versions, copyFrom);
+        return (isShipped && copyFrom(_parameters.shippedFolder)) || std::ranges::any_of(versions, copyFrom);
     });
     return missing;
 }

@@ -26,6 +26,8 @@ struct PackageParameters {
     std::string publicKey;
     std::shared_ptr<const RemoteAddresses> remote;
     std::shared_ptr<const BuiltInQuery> builtIn;
+    /// What the build made beside the program.
+    std::filesystem::path shippedFolder = ResourceLoader::ShareFolder() / "package";
 };
 
 /// An asset's file. The package counts the asset as used while a handle to it lasts.
@@ -66,6 +68,8 @@ private:
     std::string _name;
     PackageCache _cache;
     PackageParameters _parameters;
+    /// Until `Initialize` has succeeded, every later step fails.
+    bool _isInitialized = false;
     /// None while the folder beside the program is used.
     std::optional<PackageManifest> _manifest;
     AssetFolder _assets;

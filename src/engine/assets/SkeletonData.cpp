@@ -58,6 +58,8 @@ SkeletonData Read(const std::filesystem::path& file) {
     for (const Json& part : parts) {
         const std::string& parent = part["parent"].Text();
         const std::string& picture = part["picture"].Text();
+        if (!picture.empty() && !IsContainedPath(picture))
+            throw JsonError(Format("the picture {0} lies outside the skeleton's folder", picture));
         const auto above = std::ranges::find(parts, parent, [](const Json& other) { return other["name"].Text(); });
         data.parts.push_back({
             .parent = parent.empty() ? -1 : static_cast<int>(above - parts.begin()),
