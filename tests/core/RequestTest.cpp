@@ -117,6 +117,20 @@ TEST_F(Requests, ThatAreUnauthorisedLogThePlayerOut) {
     EXPECT_EQ(game.Count("Common/LoginPanel"), 1);
 }
 
+TEST_F(Requests, ThatGetShowNoMaskButEndOneThatIsShown) {
+    Game game;
+    game.wire.Hold("/a");
+    game.wire.Hold("/b");
+    GameManage::Instance().StartTask(Helper::PostRequest("https://h.invalid/a", std::string("{}"), "", {}));
+    GameManage::Instance().StartTask(Helper::GetRequest("https://h.invalid/b", "", {}));
+    game.Frame();
+    EXPECT_TRUE(game.IsShown("loadingSpinner"));
+    game.wire.Reply("/b", Success(1));
+    game.Frame();
+    EXPECT_FALSE(game.IsShown("loadingSpinner"));
+    EXPECT_EQ(game.wire.Held("/a"), 1);
+}
+
 TEST_F(Requests, CarryTheirHeadersButNotToAnotherHost) {
     Game game(local);
     EchoServer elsewhere(local.SettingsFile().parent_path());
@@ -150,6 +164,8 @@ TEST(LogLines, HoldNoSecrets) {
         {"/app/wxCallBack", R"({"code":"wx\"1","inviteCode":"7"})", R"({"code":"***","inviteCode":"7"})"},
         {"/app/user-login", R"({"code": 200, "data" : "token"})", R"({"code": 200, "data" : "***"})"},
         {"/app/user-login", R"({"data":"cut off)", R"({"data":"***")"},
+        {"/app/wxCallBack", R"({"code":200,"data":"token"})", R"({"code":200,"data":"***"})"},
+        {"/app/sms/auth", R"({"data":"123456"})", R"({"data":"***"})"},
         {"/info", R"({"data":{"openId":"o","authCard":1101,"saToken":null}})",
          R"({"data":{"openId":"***","authCard":"***","saToken":null}})"},
         {"/auth", R"({"idCardNo":"1","smsCode":"2","vcode":"3","msg":"smsCode"})",

@@ -36,7 +36,7 @@ TEST_F(RealWebSocket, DeliversALongMessageWholeAndThenTheClose) {
     Open();
     AwaitNews(1);
     ASSERT_TRUE(server.hasPendingConnections()) << texts[0];
-    QWebSocket* peer = server.nextPendingConnection();
+    const std::unique_ptr<QWebSocket> peer(server.nextPendingConnection());
     const QString message(30'000, u'仙');
     peer->setOutgoingFrameSize(3000); // whole characters: Qt 6.4 refuses a frame that ends inside one
     peer->sendTextMessage(message);
