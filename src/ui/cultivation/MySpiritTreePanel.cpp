@@ -8,6 +8,8 @@
 #include "ui/cultivation/SpiritTreeRecordPanel.h"
 #include "ui/cultivation/TreeRulePanel.h"
 
+#include <algorithm>
+
 inline namespace UI {
 
 REGISTER_PANEL(MySpiritTreePanel);
@@ -32,7 +34,10 @@ void MySpiritTreePanel::ShowTree(const SpiritTreeInfo& tree) {
     auraNumText.SetText(Shown(tree.currents));
 
     MyTools::ClearData(FruitParent);
-    for (int spot = 0; spot < tree.num && spot < std::ssize(posList); ++spot) {
+    // The tree bears ten fruits at the most, however many are ripe.
+    constexpr int MostFruits = 10;
+    const int shown = std::min({tree.num, MostFruits, static_cast<int>(posList.size())});
+    for (int spot = 0; spot < shown; ++spot) {
         auto& fruit = fruitTemplate.Instantiate<SpiritFruit>(FruitParent);
         fruit.GetView().SetWorldPosition(posList[spot].WorldPosition());
         fruit.Init([this, &fruit] { PickFruit(fruit); });
