@@ -78,6 +78,14 @@ TEST(Bridges, ReachTheHost) {
     EXPECT_THAT(game.host.calls, ElementsAre("jumpToAD 9007199254740993", "vibrate 30", "cancel"));
 }
 
+TEST(Bridges, OnADesktopOpenTheLocalServersAdvertPage) {
+    LocalServer local;
+    Game game(local);
+    GetModel<UserInfoModel>().UserInfoDate.Edit().id = 7;
+    SdkBridge::Instance().JumpToAD();
+    EXPECT_THAT(game.device.openedUrls, ElementsAre(BuildSettings::Current().downloadPage + "/advert?userId=7"));
+}
+
 TEST(Bridges, ComplainWithoutAHost) {
     Game game;
     SdkBridge::Instance().Login("");
