@@ -88,6 +88,8 @@ void Wire::Start(const std::shared_ptr<HttpExchange>& exchange) {
     std::optional<HttpResponse> response;
     if (const auto script = _scripts.find(PathOf(request.url)); script != _scripts.end()) {
         response = script->second(request);
+    } else if (_others && request.url.starts_with(BuildSettings::Current().apiBase)) {
+        response = _others(request);
     } else if (_network) {
         _beforeSending();
         _onNetwork.push_back(exchange);

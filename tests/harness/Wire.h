@@ -28,6 +28,8 @@ public:
     void Respond(const std::string& path, const HttpResponse& response);
     void Hold(const std::string& path);
     void Unscript(const std::string& path) { _scripts.erase(path); }
+    /// For every request to the game server that has no script of its own.
+    void AnswerOthersWith(Script script) { _others = std::move(script); }
 
     /// Answers a held request to that path, by default the oldest.
     void Reply(const std::string& path, const HttpResponse& response, std::size_t index = 0);
@@ -51,6 +53,7 @@ private:
     [[nodiscard]] std::vector<std::shared_ptr<HttpExchange>> HeldAt(const std::string& path) const;
 
     std::map<std::string, Script> _scripts;
+    Script _others;
     std::vector<HttpRequest> _sent;
     std::vector<std::weak_ptr<HttpExchange>> _held;
     std::vector<std::weak_ptr<HttpExchange>> _onNetwork;
