@@ -252,12 +252,16 @@ void Game::TapAt(Vec2 worldPosition) {
 }
 
 void Game::Type(const std::string& path, const std::string& text) {
-    const View input = Find(path);
+    if (!TryType(Find(path), text))
+        throw std::runtime_error(path + " did not take the focus");
+}
+
+bool Game::TryType(const View& input, const std::string& text) {
     ScrollIntoView(input.Item());
     TapAt(input.WorldPosition());
     QQuickItem* editor = TheWindow().activeFocusItem();
-    if (!editor || !input.Item()->isAncestorOf(editor))
-        throw std::runtime_error(path + " did not take the focus");
+    if (!editor || (editor != input.Item() && !input.Item()->isAncestorOf(editor)))
+        return false;
     QTest::keyClick(&TheWindow(), Qt::Key_A, Qt::ControlModifier);
     QInputMethodEvent commit;
     commit.setCommitString(QString::fromStdString(text));
@@ -266,6 +270,7 @@ void Game::Type(const std::string& path, const std::string& text) {
     else
         QCoreApplication::sendEvent(editor, &commit);
     Frame();
+    return true;
 }
 
 void Game::Choose(const std::string& path, int index) {
@@ -302,6 +307,24 @@ void Game::ScrollPastEnd(const std::string& path) {
 void Game::SetPaused(bool isPaused) {
     Q_EMIT TheWindow().windowStateChanged(isPaused ? Qt::WindowMinimized : Qt::WindowNoState);
     Frame();
+}
+
+std::vector<View> Game::ShownButtons() const {
+    std::vector<View> buttons;
+    ForEachShown(Stage::Root().Item(), [&](QQuickItem* item) {
+        if (qobject_cast<Quick::TappableItem*>(item))
+            buttons.emplace_back(item);
+    });
+    return buttons;
+}
+
+std::vector<View> Game::ShownInputs() const {
+    std::vector<View> inputs;
+    ForEachShown(Stage::Root().Item(), [&](QQuickItem* item) {
+        if (item->inherits("QQuickTextInput"))
+            inputs.emplace_back(item);
+    });
+    return inputs;
 }
 
 std::vector<View> Game::FindAll(const std::string& path) const {

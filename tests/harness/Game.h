@@ -72,9 +72,12 @@ public:
     void TapText(const std::string& text, const std::string& within = "");
     /// False when the button is covered.
     [[nodiscard]] bool TryTap(const std::string& path);
+    [[nodiscard]] bool TryTap(const View& button) { return Tap(button); }
     void TapAt(Vec2 worldPosition);
     /// Taps the input, and replaces its text as an input method would.
     void Type(const std::string& path, const std::string& text);
+    /// False when the input did not take the focus.
+    bool TryType(const View& input, const std::string& text);
     /// Opens a drop-down and taps an option.
     void Choose(const std::string& path, int index);
     /// From the view's centre, with y up; it comes to rest before it lets go.
@@ -84,6 +87,10 @@ public:
     /// Wheels to the end of the list, and once more.
     void ScrollPastEnd(const std::string& path);
     void SetPaused(bool isPaused);
+
+    /// Every button, or every text input, that is shown now, for play at random.
+    [[nodiscard]] std::vector<View> ShownButtons() const;
+    [[nodiscard]] std::vector<View> ShownInputs() const;
 
     [[nodiscard]] std::vector<View> FindAll(const std::string& path) const;
     [[nodiscard]] View Find(const std::string& path) const;

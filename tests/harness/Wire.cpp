@@ -2,6 +2,8 @@
 
 #include "core/BuildSettings.h"
 
+#include <algorithm>
+
 namespace {
 
 void Finish(HttpExchange& exchange, const HttpResponse& response) {
@@ -41,6 +43,20 @@ void Wire::Reply(const std::string& path, const HttpResponse& response, std::siz
     if (index >= held.size())
         throw std::runtime_error("No such request is waiting: " + path);
     Finish(*held[index], response);
+}
+
+std::size_t Wire::HeldCount() const {
+    return std::ranges::count_if(_held, [](const auto& exchange) { return !IsOver(exchange); });
+}
+
+void Wire::ReplyToHeld(std::size_t index, const HttpResponse& response) {
+    for (const auto& exchange : _held) {
+        if (!IsOver(exchange) && index-- == 0) {
+            Finish(*exchange.lock(), response);
+            return;
+        }
+    }
+    throw std::runtime_error("No such request is waiting");
 }
 
 std::vector<std::shared_ptr<HttpExchange>> Wire::HeldAt(const std::string& path) const {
@@ -86,7 +102,10 @@ bool Wire::IsNetworkBusy() {
 void Wire::Start(const std::shared_ptr<HttpExchange>& exchange) {
     const HttpRequest& request = _sent.emplace_back(exchange->request);
     std::optional<HttpResponse> response;
-    if (const auto script = _scripts.find(PathOf(request.url)); script != _scripts.end()) {
+    if (const auto fault = _faults.find(PathOf(request.url)); fault != _faults.end()) {
+        response = fault->second;
+        _faults.erase(fault);
+    } else if (const auto script = _scripts.find(PathOf(request.url)); script != _scripts.end()) {
         response = script->second(request);
     } else if (_others && request.url.starts_with(BuildSettings::Current().apiBase)) {
         response = _others(request);

@@ -28,6 +28,13 @@ public:
     void Respond(const std::string& path, const HttpResponse& response);
     void Hold(const std::string& path);
     void Unscript(const std::string& path) { _scripts.erase(path); }
+    /// Only the next request to that path gets this answer, or is held when there is none; the rest go on as before.
+    void FaultOnce(const std::string& path, std::optional<HttpResponse> fault) { _faults[path] = std::move(fault); }
+    void ClearFaults() { _faults.clear(); }
+    /// Every held request, to any path.
+    [[nodiscard]] std::size_t HeldCount() const;
+    /// Answers one held request, whatever its path.
+    void ReplyToHeld(std::size_t index, const HttpResponse& response);
     /// For every request to the game server that has no script of its own.
     void AnswerOthersWith(Script script) { _others = std::move(script); }
 
@@ -53,6 +60,7 @@ private:
     [[nodiscard]] std::vector<std::shared_ptr<HttpExchange>> HeldAt(const std::string& path) const;
 
     std::map<std::string, Script> _scripts;
+    std::map<std::string, std::optional<HttpResponse>> _faults;
     Script _others;
     std::vector<HttpRequest> _sent;
     std::vector<std::weak_ptr<HttpExchange>> _held;
