@@ -260,7 +260,9 @@ bool Game::TryType(const View& input, const std::string& text) {
     ScrollIntoView(input.Item());
     TapAt(input.WorldPosition());
     QQuickItem* editor = TheWindow().activeFocusItem();
-    if (!editor || (editor != input.Item() && !input.Item()->isAncestorOf(editor)))
+    // The tap may have closed the input's panel.
+    const QQuickItem* item = input.Item();
+    if (!editor || !item || (editor != item && !item->isAncestorOf(editor)))
         return false;
     QTest::keyClick(&TheWindow(), Qt::Key_A, Qt::ControlModifier);
     QInputMethodEvent commit;
