@@ -1,4 +1,5 @@
 #include "harness/Game.h"
+#include "home/Home.h"
 
 #include "engine/panel/PanelBase.h"
 
@@ -48,6 +49,39 @@ TEST_P(HostileServer, CrashesNoPanel) {
     game.TakeToasts();
     // All but the tests' own panels, which have no template in the package.
     EXPECT_GE(opened, 80);
+}
+
+/// The battle's pushes reach the home screen and the navigation bar directly, so they are tried there.
+TEST(HostilePushes, CrashNoScreen) {
+    Game game;
+    game.AllowError("");
+    OpenScriptedHome(game);
+    ASSERT_TRUE(game.sockets.IsHeld());
+    std::string drops = "[";
+    for (int drop = 0; drop < 500; ++drop)
+        drops += Format(R"({0}{{"type":"{1}","configId":{2},"num":-1}})", drop ? "," : "", drop % 7 - 1, drop);
+    drops += "]";
+    const std::vector<std::string> data{
+        "null",
+        "{}",
+        "[]",
+        "-7",
+        R"("x")",
+        drops,
+        R"({"skillId":2147483648,"gameLevel":-1,"gameExp":1e308,"gameNextExp":0,"strength":-5,"strengthMax":0,"spiPower":"x","beans":99999999999999999999,"gemstone":-1,"offlineIncome":[],"isAuto":7})",
+        R"({"nickName":"<img src=x><size=900>仙","title":"<color=red>","type":{},"configId":"x"})"};
+    for (const int code : {101, 103, 104, 105, -10, 0, 999}) {
+        for (const std::string& one : data) {
+            game.sockets.Deliver(Format(R"({{"code":{0},"data":{1}}})", code, one));
+            game.Advance(0.3);
+        }
+    }
+    for (const char* text : {"", "null", "{", R"({"code":)", R"({"code":"101"})", R"({"code":101,"isSuccess":"x"})",
+                             "[[[[[[[[[[[[[[[[[[[[[[[[[["})
+        game.sockets.Deliver(text);
+    game.Advance(5);
+    EXPECT_TRUE(game.IsShown("MainPanel"));
+    EXPECT_TRUE(game.IsShown("NavigationPanel"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HostileServer, testing::ValuesIn(Answers),
