@@ -281,8 +281,11 @@ void Game::Choose(const std::string& path, int index) {
 }
 
 void Game::Drag(const std::string& path, Vec2 by) {
+    DragAt(Find(path).WorldPosition(), by);
+}
+
+void Game::DragAt(Vec2 start, Vec2 by) {
     constexpr int Moves = 10;
-    const Vec2 start = Find(path).WorldPosition();
     QTest::mousePress(&TheWindow(), Qt::LeftButton, {}, InWindow(start));
     for (int move = 1; move <= Moves; ++move) {
         QTest::mouseMove(&TheWindow(), InWindow(start + by * (double(move) / Moves)), 16);

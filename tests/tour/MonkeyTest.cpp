@@ -5,11 +5,13 @@
 #include "model/UserInfoModel.h"
 #include "ui/home/MainPanel.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 
 namespace {
 
-/// Plays at random, by taps, text and waits, while the server now and then answers late, out of order, with a
+/// Plays at random, by taps, drags, text and waits, while the server now and then answers late, out of order, with a
 /// refusal or with a log-out. The seed makes a failure come back.
 class Monkey {
 public:
@@ -40,10 +42,19 @@ private:
 
     void Act() {
         const std::size_t roll = Below(100);
-        if (roll < 60) {
+        if (roll < 55) {
             const auto buttons = _game.ShownButtons();
             if (!buttons.empty())
                 (void)_game.TryTap(buttons[Below(buttons.size())]);
+        } else if (roll < 60) {
+            const auto buttons = _game.ShownButtons();
+            if (!buttons.empty()) {
+                // From a button to anywhere in the design's frame, whose centre is the origin.
+                const auto within = [this](int half) { return static_cast<double>(Below(2 * half + 1)) - half; };
+                const Vec2 from = buttons[Below(buttons.size())].WorldPosition();
+                const Vec2 start(std::clamp(from.x, -360.0, 360.0), std::clamp(from.y, -650.0, 650.0));
+                _game.DragAt(start, Vec2(within(360), within(650)) - start);
+            }
         } else if (roll < 70) {
             const auto inputs = _game.ShownInputs();
             if (!inputs.empty())
@@ -80,13 +91,20 @@ private:
     std::mt19937 _dice;
 };
 
+/// CI plays 20,000 actions; OMBREL_MONKEY_ACTIONS asks for a longer game.
+int Actions() {
+    const char* asked = std::getenv("OMBREL_MONKEY_ACTIONS");
+    const int actions = asked ? std::atoi(asked) : 0;
+    return actions > 0 ? actions : 20000;
+}
+
 TEST(Monkey, BreaksNothingAndTheGameGoesOn) {
     LocalServer local;
     Game game(local);
     game.AllowError("");
     GoHome(game);
     Monkey monkey(game, 20261229);
-    monkey.Play(20000);
+    monkey.Play(Actions());
     monkey.Stop();
 
     PanelService::CloseAllPanel();
