@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 inline namespace Manage {
 namespace {
@@ -38,6 +39,12 @@ Task AtNextFrame(std::function<void()> action) {
 UIManager::UIManager() {
     Log::Debug("currentUIRoot:{0}", Stage::Root().Name());
     Application::Quitting().Subscribe(_alive.Current(), [this] { _table.clear(); });
+    Application::FrameShown().Subscribe(_alive.Current(), [this] {
+        const auto now = std::chrono::steady_clock::now();
+        for (const auto& [name, asked] : std::exchange(_undrawn, {}))
+            Log::Debug("{0} drawn {1} ms after it was opened", name,
+                       std::round(std::chrono::duration<double, std::milli>(now - asked).count() * 10) / 10);
+    });
 }
 
 UIManager& UIManager::Instance() {
@@ -65,6 +72,7 @@ void UIManager::OpenUIAsync(const PanelSearchKeys& keys, std::function<void(Pane
 
 PanelBase* UIManager::CreateUI(const PanelSearchKeys& keys) {
     const std::string name(keys.name);
+    const auto asked = std::chrono::steady_clock::now();
     View view;
     PanelBase* made = nullptr;
     try {
@@ -80,6 +88,7 @@ PanelBase* UIManager::CreateUI(const PanelSearchKeys& keys) {
         std::erase_if(_table, std::mem_fn(&PanelInfo::IsGone));
         _table.push_back({panel, name, keys.layer, keys.data});
         panel.Init(keys.data);
+        _undrawn.emplace_back(name, asked);
         return &panel;
     } catch (const std::exception& error) {
         // A panel that could not be set up whole is not left for a later open to find.

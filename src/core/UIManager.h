@@ -2,6 +2,7 @@
 
 #include "engine/panel/PanelBase.h"
 
+#include <chrono>
 #include <optional>
 
 inline namespace Manage {
@@ -62,6 +63,8 @@ private:
     /// Over the panels that exist now, whatever the action opens or closes.
     void ForEach(std::optional<PanelLayer> layer, void (PanelBase::*action)());
 
+    /// Panels made since the last frame that the window showed, with when each was asked for.
+    std::vector<std::pair<std::string, std::chrono::steady_clock::time_point>> _undrawn;
     std::vector<PanelInfo> _table;
     Scope _alive;
 };

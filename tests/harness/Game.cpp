@@ -16,6 +16,7 @@
 #include "command/PlayerCommands.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QTest>
@@ -163,10 +164,18 @@ void Game::Frame(double seconds) {
         SyncServerClock();
     ReportAbandonedSocket();
     sockets.Exchange(std::exchange(_hasServerTimePassed, false), [this](const auto& isDone) { AwaitOutside(isDone); });
+    QElapsedTimer work;
+    work.start();
     _application->Step(seconds);
     ProcessEvents();
+    _lastFrameWork = static_cast<double>(work.nsecsElapsed()) / 1e9;
     LayOut(&TheWindow().Canvas());
     CollectToasts();
+}
+
+void Game::Draw() {
+    (void)TheWindow().grabWindow();
+    Application::FrameShown().Emit();
 }
 
 void Game::SyncServerClock() {

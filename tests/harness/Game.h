@@ -58,6 +58,11 @@ public:
     }
 
     void Frame(double seconds = FrameSeconds);
+    /// The seconds that the last frame spent in the game itself: its step and the events it took, without the waits for
+    /// the server. Drawing lays the window out.
+    [[nodiscard]] double LastFrameWork() const { return _lastFrameWork; }
+    /// Draws the window as the screen would show it.
+    void Draw();
     void Advance(double seconds);
     /// Long enough for a debounce, a pop-in and a few answers in a row.
     void Settle() { Advance(0.4); }
@@ -135,6 +140,7 @@ private:
     TempFolder _folder;
     LocalServer* _server;
     double _secondsOwedToServer = 0;
+    double _lastFrameWork = 0;
     bool _hasServerTimePassed = false;
     std::vector<std::string> _errors;
     std::map<std::string, bool> _expectedErrors;

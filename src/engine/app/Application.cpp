@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <utility>
 
 inline namespace Engine {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 struct RunState {
     std::filesystem::path dataFolder;
     Signal<bool> paused;
+    Signal<> frameShown;
     Signal<> quitting;
     bool isPaused = false;
     bool isQuitRequested = false;
@@ -86,6 +88,12 @@ int Application::Run() {
     const int height = std::min(1500, window.screen()->availableSize().height() * 9 / 10);
     window.setMinimumSize({200, 400});
     window.resize(height / 2, height);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [isFirst = true]() mutable {
+        // The moment from which the player sees the game; the benchmark waits for this line.
+        if (std::exchange(isFirst, false))
+            Log::Debug("first frame");
+        Log::Guarded([] { FrameShown().Emit(); });
+    });
     window.show();
 
     for (const int signal : {SIGINT, SIGTERM})
@@ -128,6 +136,10 @@ bool Application::HasDisplay() {
 
 Signal<bool>& Application::Paused() {
     return Shared<RunState>().paused;
+}
+
+Signal<>& Application::FrameShown() {
+    return Shared<RunState>().frameShown;
 }
 
 Signal<>& Application::Quitting() {

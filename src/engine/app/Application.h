@@ -37,6 +37,8 @@ public:
 
     /// Sent with true when the window is minimised or the application suspended, and with false when it is back.
     static Signal<bool>& Paused();
+    /// Sent each time the window has shown a new frame. Only a real window sends it.
+    static Signal<>& FrameShown();
     /// Sent once, before the views are destroyed.
     static Signal<>& Quitting();
     static void Quit();

@@ -1,0 +1,322 @@
+// The game in this process, on the manual clock, against the local server: frames, panels, a long list and memory.
+// A frame's time is the game's own work in it (step, events, layout) and the drawing of the whole window.
+
+#include "Play.h"
+#include "Figures.h"
+#include "Processes.h"
+
+#include "core/net/WebSocketManager.h"
+#include "harness/Game.h"
+#include "harness/LocalServer.h"
+#include "model/PushRecords.h"
+#include "tour/Tours.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+
+namespace {
+
+constexpr double FrameGoalMs = 16;
+
+struct Scenario {
+    LocalServer server;
+    Game game{server};
+
+    Scenario() {
+        game.AllowError("");
+        GoHome(game);
+    }
+
+    /// Forgets what the harness keeps for tests, which would otherwise grow with the run.
+    void Forget() {
+        game.log.clear();
+        game.wire.Forget();
+        (void)game.TakeToasts();
+    }
+
+    /// One frame, with the milliseconds it took.
+    double TimedFrame(double seconds = Game::FrameSeconds) {
+        game.Frame(seconds);
+        QElapsedTimer drawing;
+        drawing.start();
+        game.Draw();
+        return (game.LastFrameWork() + static_cast<double>(drawing.nsecsElapsed()) / 1e9) * 1000;
+    }
+
+    /// As a window would: every frame is drawn, so that no frame inherits the drawing of those before.
+    void Advance(double seconds) {
+        for (int frames = qRound(seconds / Game::FrameSeconds); frames > 0; --frames)
+            (void)TimedFrame();
+    }
+
+    void TapAndFade(const std::string& button) {
+        game.Tap(button);
+        Advance(0.7);
+    }
+};
+
+std::unique_ptr<Scenario> scenario;
+
+Scenario& TheScenario() {
+    if (!scenario)
+        scenario = std::make_unique<Scenario>();
+    return *scenario;
+}
+
+void ReportFrames(const std::string& what, const std::vector<double>& frames, benchmark::State& state) {
+    const auto within = std::ranges::count_if(frames, [](double ms) { return ms <= FrameGoalMs; });
+    const double share = frames.empty() ? 0 : 100.0 * static_cast<double>(within) / static_cast<double>(frames.size());
+    state.counters["p99_ms"] = Percentile(frames, 0.99);
+    state.counters["max_ms"] = Largest(frames);
+    state.counters["within_16ms_%"] = share;
+    Report({what + ": 99th percentile frame", Percentile(frames, 0.99), "ms", FrameGoalMs,
+            fmt::format("{0:.1f} % within 16 ms, slowest {1:.1f} ms", share, Largest(frames))});
+}
+
+void HomeBattle(benchmark::State& state) {
+    Scenario& play = TheScenario();
+    // The home screen was made quiet for the tests; here the battle runs by itself.
+    if (!play.game.IsChosen("openAutoAttackBtn"))
+        WebSocketManager::Instance().Send(GameTypeReq::SwitchAutoAttack().ToJson());
+    play.Advance(2);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        frames.push_back(play.TimedFrame());
+        state.SetIterationTime(frames.back() / 1000);
+    }
+    play.Forget();
+    ReportFrames("home battle", frames, state);
+}
+
+constexpr int Rooms = 9;
+constexpr int Players = 20;
+
+/// The realm game in staking, with twenty players in each of its nine rooms and one coming and going in each every
+/// second, so that avatars are always in flight.
+void RealmGame(benchmark::State& state) {
+    Scenario& play = TheScenario();
+    int poll = 0;
+    play.game.wire.AnswerWith("/mp/game/runTimeData", [&poll](const HttpRequest&) {
+        Json rooms = Json::Array();
+        for (int room = 1; room <= Rooms; ++room) {
+            Json names = Json::Array();
+            for (int player = 0; player < Players; ++player)
+                names.Add(fmt::format("道友{0}之{1}", room, (player + poll) % (2 * Players)));
+            rooms.Add({{"roomNum", room}, {"num", Players}, {"amount", "200.00"}, {"nickNameList", names}});
+        }
+        ++poll;
+        return Success({{"periodNum", 20261229},
+                        {"worldMoney", "36000.00"},
+                        {"gameStatus", 0},
+                        {"num", Rooms * Players},
+                        {"time", 45000},
+                        {"roomList", rooms},
+                        {"myselfMoney", "0"},
+                        {"totalPrice", "0"}});
+    });
+    play.TapAndFade("MainPanel/chooseGameBtn");
+    play.TapAndFade("ProchPanel/godBtn");
+    play.Advance(1);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        frames.push_back(play.TimedFrame());
+        state.SetIterationTime(frames.back() / 1000);
+    }
+    state.counters["avatars"] = static_cast<double>(play.game.Count("GodBodyPanel/roleOther"));
+    play.TapAndFade("GodBodyPanel/closeBtn");
+    play.TapAndFade("ProchPanel/closeBtn");
+    play.game.wire.Unscript("/mp/game/runTimeData");
+    play.Forget();
+    ReportFrames("realm game, 20 avatars in each room", frames, state);
+}
+
+const std::string RecordPath = "/mp/tMemberBack/getBackRecordPageList";
+
+Json Records(int count, int first) {
+    Json records = Json::Array();
+    for (int row = 0; row < count; ++row) {
+        records.Add({{"createTime", "2026-12-29 12:00:00"},
+                     {"configId", 1},
+                     {"num", first + row},
+                     {"title", "灵石"},
+                     {"type", "1"}});
+    }
+    return records;
+}
+
+/// Milliseconds from the answer with ten more records to the end of the frame that shows them.
+double AddTenRows(Scenario& play, int page) {
+    const std::string rows = "DropRecordPanel/rowTemplate";
+    const std::size_t before = play.game.IsShown(rows) ? play.game.Count(rows) : 0;
+    QElapsedTimer answering;
+    answering.start();
+    play.game.wire.Reply(RecordPath, Success(Page(Records(10, page * 100), 100000, page)));
+    double spent = static_cast<double>(answering.nsecsElapsed()) / 1e6;
+    for (int frame = 0; frame < 10 && play.game.Count(rows) < before + 10; ++frame)
+        spent += play.TimedFrame();
+    return spent;
+}
+
+/// Ten records to a page at first, then a hundred up to a thousand rows; the page after that waits.
+std::optional<HttpResponse> RecordPage(const HttpRequest& request) {
+    const int page = Json::Parse(request.body)["current"].As<int>();
+    if (page < 2 || page > 11)
+        return std::nullopt;
+    return Success(Page(Records(page == 11 ? 90 : 100, page * 100), 100000, page));
+}
+
+void ListRows(benchmark::State& state) {
+    Scenario& play = TheScenario();
+    Game& game = play.game;
+    std::vector<double> toEmpty;
+    std::vector<double> toThousand;
+    for (auto _ : state) {
+        game.wire.AnswerWith(RecordPath, RecordPage);
+        PanelService::Open("DropRecordPanel", PanelLayer::PopUI);
+        play.Advance(0.4);
+        toEmpty.push_back(AddTenRows(play, 1));
+        play.Advance(0.4);
+        while (game.wire.HeldCount() == 0) {
+            game.ScrollPastEnd("DropRecordPanel/Scroll");
+            play.Advance(0.4);
+        }
+        state.counters["rows"] = static_cast<double>(game.Count("DropRecordPanel/rowTemplate"));
+        toThousand.push_back(AddTenRows(play, 12));
+        state.SetIterationTime(toThousand.back() / 1000);
+        game.wire.Unscript(RecordPath);
+        PanelService::CloseAllPanel();
+        play.Advance(0.4);
+        play.Forget();
+    }
+    const double empty = Percentile(toEmpty, 0.5);
+    const double thousand = Percentile(toThousand, 0.5);
+    state.counters["to_empty_ms"] = empty;
+    state.counters["to_1000_ms"] = thousand;
+    Report({"ten rows added to a list of 1,000 (median)", thousand, "ms", 2 * empty,
+            fmt::format("goal: 2 x adding them to an empty list, {0:.1f} ms", empty)});
+}
+
+/// The panels to open by name. The boot screen is left to the start-up benchmarks, since it would start the boot over.
+std::vector<std::string> Panels() {
+    auto names = PanelRegistry::Names();
+    std::erase(names, "LoadingPanel");
+    return names;
+}
+
+/// Every panel by name, each to its first frame, then given its data and closed.
+std::vector<std::pair<double, std::string>> VisitEveryPanel(Scenario& play) {
+    std::vector<std::pair<double, std::string>> opens;
+    for (const std::string& name : Panels()) {
+        QElapsedTimer opening;
+        opening.start();
+        if (!PanelService::Open(name, PanelLayer::PopUI))
+            continue; // the tests' own panels, which are not in the package
+        play.game.Draw();
+        opens.emplace_back(static_cast<double>(opening.nsecsElapsed()) / 1e6, name);
+        play.Advance(1);
+        PanelService::CloseAllPanel();
+        play.Advance(0.1);
+    }
+    play.Forget();
+    return opens;
+}
+
+void ReportOpens(const std::string& what, double goal, std::vector<std::pair<double, std::string>> opens,
+                 benchmark::State& state) {
+    std::ranges::sort(opens);
+    std::vector<double> times;
+    std::ranges::transform(opens, std::back_inserter(times), &std::pair<double, std::string>::first);
+    state.counters["panels"] = static_cast<double>(opens.size());
+    state.counters["median_ms"] = Percentile(times, 0.5);
+    state.counters["max_ms"] = Largest(times);
+    const std::string slowest = opens.empty() ? "" : opens.back().second;
+    state.SetLabel("slowest " + slowest);
+    Report({what, Largest(times), "ms", goal,
+            fmt::format("{0} panels, median {1:.1f} ms, slowest {2}", opens.size(), Percentile(times, 0.5), slowest)});
+}
+
+void PanelsFirstTime(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto opens = VisitEveryPanel(TheScenario());
+        ReportOpens("opening a panel the first time, to its first frame (slowest)", 50, opens, state);
+    }
+    const double floor = FloorMemory();
+    const double resident = ResidentMiB();
+    state.counters["rss_MiB"] = resident;
+    Report({"resident memory after every panel", resident, "MiB", 4 * floor,
+            fmt::format("goal: 4 x the floor's {0:.1f} MiB", floor)});
+}
+
+void PanelsAgain(benchmark::State& state) {
+    for (auto _ : state)
+        ReportOpens("opening a panel again, to its first frame (slowest)", 16, VisitEveryPanel(TheScenario()), state);
+}
+
+void Growth(const std::string& what, double before, benchmark::State& state) {
+    const double after = ResidentMiB();
+    const double growth = 100 * (after - before) / before;
+    state.counters["before_MiB"] = before;
+    state.counters["after_MiB"] = after;
+    Report({what, growth, "%", 2, fmt::format("{0:.1f} MiB to {1:.1f} MiB", before, after)});
+}
+
+void ThousandOpens(benchmark::State& state) {
+    Scenario& play = TheScenario();
+    const double before = ResidentMiB();
+    for (auto _ : state) {
+        int opened = 0;
+        while (opened < 1000) {
+            for (const std::string& name : Panels()) {
+                if (opened == 1000 || !PanelService::Open(name, PanelLayer::PopUI))
+                    continue;
+                ++opened;
+                (void)play.TimedFrame();
+                PanelService::CloseAllPanel();
+                (void)play.TimedFrame();
+            }
+            play.Forget();
+        }
+    }
+    Growth("memory growth over 1,000 more opens and closes", before, state);
+}
+
+void HourOfBattle(benchmark::State& state) {
+    Scenario& play = TheScenario();
+    PanelService::CloseAllPanel();
+    play.game.Frame();
+    GoHome(play.game);
+    if (!play.game.IsChosen("openAutoAttackBtn"))
+        WebSocketManager::Instance().Send(GameTypeReq::SwitchAutoAttack().ToJson());
+    play.Advance(60);
+    const double before = ResidentMiB();
+    for (auto _ : state) {
+        // Ten frames a second, each drawn, are enough for the battle's timers and keep the hour within minutes.
+        for (int minute = 0; minute < 60; ++minute) {
+            for (int frame = 0; frame < 600; ++frame)
+                (void)play.TimedFrame(0.1);
+            play.Forget();
+        }
+    }
+    Growth("memory growth over an hour of battle", before, state);
+}
+
+} // namespace
+
+void RegisterPlay() {
+    using benchmark::RegisterBenchmark;
+    RegisterBenchmark("Frames/HomeBattle", HomeBattle)
+        ->UseManualTime()
+        ->Iterations(1800)
+        ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Frames/RealmGame", RealmGame)->UseManualTime()->Iterations(1800)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("List/AddTenRows", ListRows)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Panels/FirstTime", PanelsFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Panels/Again", PanelsAgain)->Iterations(1)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Memory/ThousandOpens", ThousandOpens)->Iterations(1)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Memory/HourOfBattle", HourOfBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+void EndPlay() {
+    scenario.reset();
+}
