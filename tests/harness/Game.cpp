@@ -171,6 +171,7 @@ void Game::Frame(double seconds) {
     _lastFrameWork = static_cast<double>(work.nsecsElapsed()) / 1e9;
     LayOut(&TheWindow().Canvas());
     CollectToasts();
+    NoteShownPanels();
 }
 
 void Game::Draw() {
@@ -409,6 +410,13 @@ void Game::CollectToasts() {
     }
 }
 
+void Game::NoteShownPanels() {
+    for (const PanelInfo& info : UIManager::Instance().Table()) {
+        if (info.panel->GetView().IsActive())
+            shownPanels.insert(info.name);
+    }
+}
+
 std::vector<std::string> Game::TakeToasts() {
     CollectToasts();
     return std::exchange(_toasts, {});
@@ -418,6 +426,7 @@ void Game::Photograph(const std::string& name) {
     const auto gallery = ResourceLoader::ShareFolder() / "../../../gallery";
     create_directories(gallery);
     constexpr int QuickCompression = 80;
+    photographs.push_back(name);
     EXPECT_TRUE(
         TheWindow().grabWindow().save(QString::fromStdString(gallery / (name + ".png")), "PNG", QuickCompression));
 }

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 class LocalServer;
 
 using testing::Contains;
@@ -130,10 +132,15 @@ public:
     ScriptedHost host;
     ScriptedAudio audio;
     std::vector<std::string> log;
+    /// Every panel that has been on screen at the end of a frame, by name.
+    std::set<std::string> shownPanels;
+    /// The names of the photographs taken, in order.
+    std::vector<std::string> photographs;
 
 private:
     bool Tap(const View& button);
     void CollectToasts();
+    void NoteShownPanels();
     void SyncServerClock();
     void ReportAbandonedSocket();
 

@@ -177,16 +177,7 @@ TEST(RealName, ANewPlayerIsVerifiedByTheCodeFromTheServer) {
         game.Advance(0.5);
     EXPECT_EQ(game.TextOf("inviteInput"), "100007");
 
-    game.Type("nameInput", "韩青");
-    game.Type("numberIDInput", "110101199001010000");
-    game.Type("phoneNumInput", "13800138000");
-    game.Type("siteInput", "青云山下");
-    game.Tap("getBtn");
-    game.Frame();
-    game.Type("authCodeInput", server.ReadSmsCode("13800138000"));
-    game.Photograph("realNamePanel-filled");
-    game.Tap("thinkBtn");
-    game.Settle();
+    EnterRealName(game, server);
     EXPECT_FALSE(game.IsShown("realNamePanel"));
     EXPECT_TRUE(GetModel<UserInfoModel>().UserInfoDate->IsVerified());
 }

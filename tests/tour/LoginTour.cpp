@@ -42,6 +42,20 @@ void LogInByTaps(Game& game) {
     EXPECT_FALSE(game.IsShown("LoginPanel"));
 }
 
+void EnterRealName(Game& game, LocalServer& server) {
+    game.Type("nameInput", "韩青");
+    game.Type("numberIDInput", IdCardNumber);
+    game.Type("phoneNumInput", "13800138000");
+    game.Type("inviteInput", "100007");
+    game.Type("siteInput", "青云山下");
+    game.Tap("getBtn");
+    game.Frame();
+    game.Type("authCodeInput", server.ReadSmsCode("13800138000"));
+    game.Photograph("realNamePanel-filled");
+    game.Tap("thinkBtn");
+    game.Settle();
+}
+
 void TourAnnouncements(Game& game, LocalServer&) {
     game.Tap("announcementBtn");
     game.Settle();

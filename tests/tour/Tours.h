@@ -19,6 +19,11 @@ void LogInByTaps(Game& game);
 
 void TourAnnouncements(Game& game, LocalServer& server);
 
+/// A number of the right length that the real-name check takes.
+inline constexpr const char* IdCardNumber = "110101199001010000";
+/// Fills in the real-name panel that is open, asks the server for the code to the phone, and sends it all.
+void EnterRealName(Game& game, LocalServer& server);
+
 void TourHome(Game& game, LocalServer& server);
 
 void TourAccount(Game& game, LocalServer& server);
