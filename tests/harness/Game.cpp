@@ -294,11 +294,10 @@ void Game::Drag(const std::string& path, Vec2 by) {
     DragAt(Find(path).WorldPosition(), by);
 }
 
-void Game::DragAt(Vec2 start, Vec2 by) {
-    constexpr int Moves = 10;
+void Game::DragAt(Vec2 start, Vec2 by, int moves) {
     QTest::mousePress(&TheWindow(), Qt::LeftButton, {}, InWindow(start));
-    for (int move = 1; move <= Moves; ++move) {
-        QTest::mouseMove(&TheWindow(), InWindow(start + by * (double(move) / Moves)), 16);
+    for (int move = 1; move <= moves; ++move) {
+        QTest::mouseMove(&TheWindow(), InWindow(start + by * (double(move) / moves)), 16);
         Frame();
     }
     // The delays only stamp the events.

@@ -89,7 +89,7 @@ public:
     void Choose(const std::string& path, int index);
     /// From the view's centre, with y up; it comes to rest before it lets go.
     void Drag(const std::string& path, Vec2 by);
-    void DragAt(Vec2 worldStart, Vec2 by);
+    void DragAt(Vec2 worldStart, Vec2 by, int moves = 10);
     /// Positive notches go down the list.
     void Wheel(const std::string& path, int notches);
     /// Wheels to the end of the list, and once more.

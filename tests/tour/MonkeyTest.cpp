@@ -53,7 +53,7 @@ private:
                 const auto within = [this](int half) { return static_cast<double>(Below(2 * half + 1)) - half; };
                 const Vec2 from = buttons[Below(buttons.size())].WorldPosition();
                 const Vec2 start(std::clamp(from.x, -360.0, 360.0), std::clamp(from.y, -650.0, 650.0));
-                _game.DragAt(start, Vec2(within(360), within(650)) - start);
+                _game.DragAt(start, Vec2(within(360), within(650)) - start, 3);
             }
         } else if (roll < 70) {
             const auto inputs = _game.ShownInputs();
