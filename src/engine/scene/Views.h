@@ -72,8 +72,6 @@ public:
 
     /// Also called when code changes the text.
     void OnValueChanged(Lifetime owner, std::function<void(const std::string&)> handler) const;
-    /// When the player presses return or leaves the field.
-    void OnEndEdit(Lifetime owner, std::function<void()> handler) const;
 };
 
 /// The kit's `DropDown`.
