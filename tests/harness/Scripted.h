@@ -101,7 +101,6 @@ struct ScriptedAudio final : AudioOutput {
     double soundVolume = 1;
 
     void PlayMusic(const std::filesystem::path& file) override { music = file.stem(); }
-    void StopMusic() override { music.clear(); }
     void PlaySound(const std::filesystem::path& file) override { sounds.push_back(file.stem()); }
     void StopAllSounds() override { ++timesSoundsStopped; }
     void SetMusicVolume(double volume) override { musicVolume = volume; }

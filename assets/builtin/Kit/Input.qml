@@ -11,7 +11,6 @@ Picture {
     property bool centred: false
 
     signal changed
-    signal editingFinished
 
     width: 400; height: 72
     source: "Image/kit/well"
@@ -39,6 +38,5 @@ Picture {
         selectionColor: Theme.jade
         verticalAlignment: TextInput.AlignVCenter
         onTextChanged: input.changed()
-        onEditingFinished: input.editingFinished()
     }
 }

@@ -3,7 +3,6 @@ import QtQuick
 // A pop-up without a frame: the dimmed backdrop, and `main` at its centre to hold the children.
 Item {
     default property alias content: main.data
-    property alias mainWidth: main.width
     property alias mainHeight: main.height
     property alias backdrop: backdrop
 

@@ -31,11 +31,6 @@ void PlayMusic(const std::string& clip) {
     }
 }
 
-void StopMusic() {
-    Shared<Player>().music.clear();
-    Output().StopMusic();
-}
-
 void PlaySound(const std::string& clip) {
     if (const auto file = ResourceLoader::Find(AssetKind::Clip, clip))
         Output().PlaySound(*file);

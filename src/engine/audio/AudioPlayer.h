@@ -12,7 +12,6 @@ public:
     virtual ~AudioOutput() = default;
 
     virtual void PlayMusic(const std::filesystem::path& file) = 0;
-    virtual void StopMusic() = 0;
     virtual void PlaySound(const std::filesystem::path& file) = 0;
     virtual void StopAllSounds() = 0;
     virtual void SetMusicVolume(double volume) = 0;
@@ -29,7 +28,6 @@ void SetOutput(std::shared_ptr<AudioOutput> output);
 
 /// Loops the clip; when it is the one playing, it plays on.
 void PlayMusic(const std::string& clip);
-void StopMusic();
 void PlaySound(const std::string& clip);
 void StopAllSounds();
 void SetMusicVolume(double volume);

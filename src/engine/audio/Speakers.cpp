@@ -33,8 +33,6 @@ public:
             Log::Error("Cannot play {0}: {1}", file.stem().string(), Mix_GetError());
     }
 
-    void StopMusic() override { _music.reset(); }
-
     void PlaySound(const std::filesystem::path& file) override {
         if (!Open())
             return;

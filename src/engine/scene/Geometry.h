@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 inline namespace Engine {
 
 /// In units of the reference resolution. Positions are from the parent's centre, with y up.
@@ -25,12 +23,6 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Red() { return {1, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
-
-    /// From 0xRRGGBBAA.
-    static constexpr Color FromRgba(std::uint32_t rgba) {
-        const auto channel = [rgba](int shift) { return (rgba >> shift & 0xFF) / 255.0; };
-        return {channel(24), channel(16), channel(8), channel(0)};
-    }
 
     friend bool operator==(Color, Color) = default;
 };

@@ -104,10 +104,6 @@ void InputField::OnValueChanged(Lifetime owner, std::function<void(const std::st
              [input = *this, handler = std::move(handler)] { handler(input.GetText()); });
 }
 
-void InputField::OnEndEdit(Lifetime owner, std::function<void()> handler) const {
-    OnSignal(SIGNAL(editingFinished()), std::move(owner), std::move(handler));
-}
-
 bool DropDown::Fits(const View& view) {
     return view.HasProperty("options");
 }

@@ -67,13 +67,10 @@ public:
     [[nodiscard]] std::string GetText() const { return Property<std::string>("text"); }
     /// Leaves the caret at the end.
     void SetText(const std::string& text) const;
-    void SetPlaceholder(const std::string& text) const { SetProperty("placeholder", text); }
     void SetInteractable(bool isInteractable) const { SetTakesInput(isInteractable); }
 
     /// Also called when code changes the text.
     void OnValueChanged(Lifetime owner, std::function<void(const std::string&)> handler) const;
-    /// When the player presses return or leaves the field.
-    void OnEndEdit(Lifetime owner, std::function<void()> handler) const;
 };
 
 /// The kit's `DropDown`.
@@ -97,8 +94,6 @@ public:
     static bool Fits(const View& view);
 
     void SetValue(double value, double maxValue) const;
-    /// How full it is, from 0 to 1.
-    [[nodiscard]] double Share() const { return Property<double>("share"); }
     [[nodiscard]] Image FillImage() const;
 };
 

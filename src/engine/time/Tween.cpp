@@ -11,9 +11,9 @@ inline namespace Engine {
 namespace {
 
 double Eased(Ease ease, double way) {
-    static const std::array<QEasingCurve, 7> curves{
-        QEasingCurve::Linear, QEasingCurve::InQuad,  QEasingCurve::OutQuad,  QEasingCurve::InOutSine,
-        QEasingCurve::InBack, QEasingCurve::OutBack, QEasingCurve::OutBounce};
+    static const std::array<QEasingCurve, 5> curves{QEasingCurve::Linear, QEasingCurve::OutQuad,
+                                                    QEasingCurve::InOutSine, QEasingCurve::OutBack,
+                                                    QEasingCurve::OutBounce};
     return way >= 1 ? 1 : curves.at(static_cast<std::size_t>(ease)).valueForProgress(way);
 }
 

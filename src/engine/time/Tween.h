@@ -8,7 +8,7 @@ inline namespace Engine {
 class Image;
 class Skeleton;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutSine, InBack, OutBack, OutBounce };
+enum class Ease { Linear, OutQuad, InOutSine, OutBack, OutBounce };
 
 /// A change over time, or a sequence of them, which a behaviour plays. Each step starts from what it finds.
 ///
