@@ -256,6 +256,40 @@ TEST_P(EitherRoomGame, NeverStrikesTheRoomsOfAnEarlierList) {
     game.Photograph(kind.panel + "-absent");
 }
 
+TEST_P(EitherRoomGame, KeepsTheCrowdsNamesClearOfThePlayersOwnAvatar) {
+    const auto overlap = [](const View& one, const View& other) {
+        const Vec2 apart = one.WorldPosition() - other.WorldPosition();
+        const Vec2 reach = (one.Size() + other.Size()) * 0.5;
+        return std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y;
+    };
+    // The crowd's names that the player's figure, its name or its stake, drawn over the crowd, covers.
+    const auto covered = [&](int room) {
+        const auto own = game.FindAll("roleMy");
+        EXPECT_THAT(own, SizeIs(1));
+        std::vector<View> parts = own;
+        for (const View& part : own.at(0).Parent().Children()) {
+            if ((part.Name() == "nameTag" || part.Name() == "investObj") && part.IsActive())
+                parts.push_back(part);
+        }
+        const auto names = game.FindAll(Format("roomRoleParentList[{0}]/nameTag", room - 1));
+        return std::ranges::count_if(names, [&](const View& name) {
+            return std::ranges::any_of(parts, [&](const View& part) { return overlap(name, part); });
+        });
+    };
+    // The player stands in the first room before its crowd lands, and moves into the third after; the fifth keeps its
+    // names.
+    SetRooms({Room(1, 8), Room(3, 8, 21), Room(5, 8, 41)});
+    period.Set("roomNum", 1).Set("myselfMoney", 100);
+    Open(kind);
+    game.Advance(2);
+    EXPECT_EQ(covered(1), 0);
+    game.Tap(Button(3));
+    game.Settle();
+    ASSERT_THAT(RoomsWith("roleMy"), ElementsAre(3));
+    EXPECT_EQ(covered(3), 0);
+    EXPECT_THAT(game.FindAll("roomRoleParentList[4]/nameTag"), Not(IsEmpty()));
+}
+
 TEST_F(RoomGame, ATapRightAfterJoiningMovesTheStakeAndNotOnlyTheAvatar) {
     Open(Islands);
     game.Tap(Button(1));

@@ -49,6 +49,40 @@ void ForEachShown(QQuickItem* root, const std::function<void(QQuickItem*)>& visi
     }
 }
 
+/// Where a view sits, by the names of its nearest named ancestors.
+std::string PathOf(const QQuickItem* item) {
+    std::string path;
+    for (int names = 0; item && names < 3; item = item->parentItem()) {
+        if (!item->objectName().isEmpty()) {
+            path = item->objectName().toStdString() + (path.empty() ? "" : "/" + path);
+            ++names;
+        }
+    }
+    return path;
+}
+
+/// Holds what is on screen to the look's rules, in units of the reference: no text under 22 px, even when it shrinks
+/// to fit, and nothing to tap under 64 px.
+void ExpectReadableAndTappable(const std::string& picture) {
+    constexpr double SmallestText = 22;
+    constexpr double SmallestTarget = 64;
+    ForEachShown(&TheWindow().Canvas(), [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")) {
+            if (item->property("text").toString().trimmed().isEmpty())
+                return;
+            const bool shrinks = item->property("fontSizeMode").toInt() != 0;
+            const int size = shrinks ? item->property("minimumPixelSize").toInt()
+                                     : item->property("font").value<QFont>().pixelSize();
+            EXPECT_GE(size, SmallestText)
+                << picture << ": " << PathOf(item) << " \"" << item->property("text").toString().toStdString() << '"';
+        } else if (const auto* button = qobject_cast<Quick::TappableItem*>(item);
+                   button && button->isEnabled() && button->property("interactable").toBool()) {
+            EXPECT_TRUE(button->width() >= SmallestTarget && button->height() >= SmallestTarget)
+                << picture << ": " << PathOf(item) << " is " << button->width() << " × " << button->height();
+        }
+    });
+}
+
 /// What the window does before it draws.
 void LayOut(QQuickItem* item) {
     for (QQuickItem* child : item->childItems()) {
@@ -422,6 +456,7 @@ std::vector<std::string> Game::TakeToasts() {
 }
 
 void Game::Photograph(const std::string& name) {
+    ExpectReadableAndTappable(name);
     const auto gallery = ResourceLoader::ShareFolder() / "../../../gallery";
     create_directories(gallery);
     constexpr int QuickCompression = 80;

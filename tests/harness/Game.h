@@ -116,7 +116,8 @@ public:
     /// The toasts that have come since the last call.
     std::vector<std::string> TakeToasts();
 
-    /// Draws the window into build/gallery/NAME.png.
+    /// Draws the window into build/gallery/NAME.png, and checks that its text is large enough to read and its buttons
+    /// to tap.
     void Photograph(const std::string& name);
     /// The colour of the window there.
     [[nodiscard]] Color ColorAt(Vec2 worldPosition);

@@ -15,7 +15,7 @@ Text {
     fontSizeMode: shrink ? Text.HorizontalFit : Text.FixedSize
     horizontalAlignment: centred ? Text.AlignHCenter : Text.AlignLeft
     maximumLineCount: 1
-    minimumPixelSize: 18
+    minimumPixelSize: 22
     textFormat: Text.PlainText
     verticalAlignment: Text.AlignVCenter
 }

@@ -32,15 +32,28 @@ public:
 
     /// Hides its nickname when that of the other, who stands in the same room, would overlap it.
     void YieldNameTo(const RoleUI& other) {
-        const Vec2 apart = nameTag.WorldPosition() - other.nameTag.WorldPosition();
-        const Vec2 reach = (nameTag.Size() + other.nameTag.Size()) * 0.5;
-        if (std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y)
+        if (Overlap(nameTag, other.nameTag))
             nameTag.SetActive(false);
+    }
+
+    /// Hides its nickname where the player's own figure, its name or its stake would cover it: the player stands over
+    /// the crowd, and a bigger figure than the others.
+    void ClearWayFor(const RoleUI& self) {
+        for (const View* part : {&self.roleMy, &self.nameTag, &self.investObj}) {
+            if (part->IsActive() && Overlap(nameTag, *part))
+                nameTag.SetActive(false);
+        }
     }
 
     [[nodiscard]] const std::string& NickName() const { return nickName; }
 
 private:
+    static bool Overlap(const View& one, const View& other) {
+        const Vec2 apart = one.WorldPosition() - other.WorldPosition();
+        const Vec2 reach = (one.Size() + other.Size()) * 0.5;
+        return std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y;
+    }
+
     View roleOther = Bind("roleOther");
     View roleMy = Bind("roleMy");
     View nameTag = Bind("nameTag");

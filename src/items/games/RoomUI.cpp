@@ -22,7 +22,7 @@ void RoomUI::AddRole(RoleUI& roleUI, ObjectPool<RoleUI>& roleUIPool, const std::
     _roleUIPool = &roleUIPool;
 }
 
-void RoomUI::Land(RoleUI& roleUI) {
+void RoomUI::Land(RoleUI& roleUI, const RoleUI* self) {
     if (std::ranges::find(roleList, &roleUI) == roleList.end() || roleUI.GetView().IsActive())
         return;
     // Twenty nicknames on one terrace would be a blot, so the newest wins its place.
@@ -30,7 +30,16 @@ void RoomUI::Land(RoleUI& roleUI) {
         if (other->GetView().IsActive())
             other->YieldNameTo(roleUI);
     }
+    if (self && self->GetView().IsActive())
+        roleUI.ClearWayFor(*self);
     roleUI.GetView().SetActive(true);
+}
+
+void RoomUI::ClearWayFor(const RoleUI& self) {
+    for (RoleUI* role : roleList) {
+        if (role->GetView().IsActive())
+            role->ClearWayFor(self);
+    }
 }
 
 void RoomUI::ClearRole() {

@@ -21,8 +21,11 @@ public:
     [[nodiscard]] std::string GetNickName(const std::vector<std::string>& nickNameList) const;
     /// In a full room the oldest avatar makes way.
     void AddRole(RoleUI& roleUI, ObjectPool<RoleUI>& roleUIPool, const std::string& name);
-    /// Shows an avatar whose figure has arrived, unless it has left the room meanwhile.
-    void Land(RoleUI& roleUI);
+    /// Shows an avatar whose figure has arrived, unless it has left the room meanwhile, where the player's own, if
+    /// shown, leaves room for its name.
+    void Land(RoleUI& roleUI, const RoleUI* self);
+    /// Hides the names that the player's own avatar covers.
+    void ClearWayFor(const RoleUI& self);
 
     void ClearRole();
     /// Keeps only the avatars that bear one of these names.

@@ -130,8 +130,10 @@ void RoomGamePanel::OnPeriodState() {
         ChooseRoomButton(period.roomNum);
         PlaceOwnAvatar(period.roomNum);
     }
-    if (_curPlayer)
+    if (_curPlayer) {
         _curPlayer->RefreshInvest(period.myselfMoney.ToInt());
+        KeepOwnAvatarClear();
+    }
 }
 
 void RoomGamePanel::StartPhase(int phase) {
@@ -177,7 +179,7 @@ void RoomGamePanel::FlyInto(int room, RoleUI* avatar) {
     figure.StartFly(roomRoleParentList.at(room - 1).WorldPosition(), [this, &figure, room, avatar] {
         _figurePool.Recycle(figure);
         if (avatar)
-            roomWalletList.at(room - 1)->Land(*avatar);
+            roomWalletList.at(room - 1)->Land(*avatar, _curPlayer);
     });
 }
 
@@ -195,6 +197,12 @@ void RoomGamePanel::PlaceOwnAvatar(int room) {
                                            Vec2{_rules.shiftedRooms.contains(room) ? 50. : 0.});
     _curPlayer->GetView().SetActive(true);
     _roomNum = room;
+    KeepOwnAvatarClear();
+}
+
+void RoomGamePanel::KeepOwnAvatarClear() {
+    if (_curPlayer && _curPlayer->GetView().IsActive() && IsRoom(_roomNum))
+        roomWalletList.at(_roomNum - 1)->ClearWayFor(*_curPlayer);
 }
 
 void RoomGamePanel::RemoveOwnAvatar() {

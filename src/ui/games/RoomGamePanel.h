@@ -69,6 +69,8 @@ private:
     void FlyInto(int room, RoleUI* avatar);
     void PlaceOwnAvatar(int room);
     void RemoveOwnAvatar();
+    /// Hides the names in the player's room that the player's own avatar would cover.
+    void KeepOwnAvatarClear();
 
     void ShowTiers();
     [[nodiscard]] bool CheckStaking() const;

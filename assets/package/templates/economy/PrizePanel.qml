@@ -26,8 +26,8 @@ FullScreen {
     scene: "tanbao"; sceneName: "tanbao"
 
     RoundButton { objectName: "closeBtn"; x: 16; y: 8 }
-    BalanceButton { objectName: "copperBtn"; textName: "copperText"; x: 300; coin: "Image/Common/coin_1" }
-    BalanceButton { objectName: "stoneBtn"; textName: "stoneText"; x: 524; coin: "Image/Common/coin_2" }
+    BalanceButton { objectName: "copperBtn"; textName: "copperText"; x: 290; coin: "Image/Common/coin_1" }
+    BalanceButton { objectName: "stoneBtn"; textName: "stoneText"; x: 520; coin: "Image/Common/coin_2" }
     IconButton { objectName: "recordBtn"; x: 636; y: board.y - 124; icon: "record"; text: "记录" }
     Plate {
         id: board

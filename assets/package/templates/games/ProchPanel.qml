@@ -5,15 +5,19 @@ FullScreen {
     id: hub
 
     component Entry: BareButton {
+        id: entry
+
         property alias title: title.text
         property alias motto: motto.text
         property alias action: action.text
+        // gold while open, dark while it is yet to come
+        property string tone: "gold"
 
         HudLabel { id: title; x: 38; y: 44; size: 54; color: Theme.gold }
         HudLabel { id: motto; x: 40; y: 120; size: 24; bold: false; color: Theme.mist }
         Picture {
             x: 38; y: 174; width: 180; height: 72
-            source: "Image/kit/button_gold"
+            source: "Image/kit/button_" + entry.tone
             border: 40
 
             HudLabel { id: action; anchors { fill: parent; bottomMargin: 5 } centred: true; styleColor: "#70201008" }
@@ -43,7 +47,7 @@ FullScreen {
         Entry {
             objectName: "drawBtn"
             source: "Image/games/entryDraw"
-            title: "仙缘抽签"; motto: "天机未至，静候仙缘"; action: "即将开启"
+            title: "仙缘抽签"; motto: "天机未至，静候仙缘"; action: "即将开启"; tone: "dark"
         }
     }
 }

@@ -17,7 +17,7 @@ PopUp {
 
         HudLabel { objectName: "nickNameText"; width: 180; height: 34; size: 24; centred: true }
         Head { objectName: "headControl"; x: 32; y: 32; width: 116 }
-        HudLabel { objectName: "amountText"; x: 10; y: 194; width: 160; height: 44; size: 30; centred: true; shrink: true }
+        HudLabel { objectName: "amountText"; y: 194; width: 180; height: 44; size: 30; centred: true; shrink: true }
     }
     component Heading: Label { height: 46; size: 24; bold: true; color: Theme.jade }
 

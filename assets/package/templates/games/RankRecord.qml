@@ -21,13 +21,13 @@ Widget {
     Head { objectName: "head"; x: 114; y: (row.height - 84) / 2; width: 80 }
     Label {
         objectName: "nickNameText"
-        x: 202; width: 204; height: row.height - 4
+        x: 202; width: 184; height: row.height - 4
         size: 28; bold: true
         color: row.own ? Theme.cream : Theme.ink
     }
     Label {
         objectName: "amountText"
-        x: 410; width: 166; height: row.height - 4
+        x: 390; width: 186; height: row.height - 4
         size: 30; bold: true; shrink: true
         color: row.own ? Theme.gold : Theme.cinnabar
         horizontalAlignment: Text.AlignRight

@@ -40,8 +40,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 750
 
-        BalanceButton { objectName: "copperBtn"; textName: "copperText"; x: 300; coin: "Image/Common/coin_1" }
-        BalanceButton { objectName: "stoneBtn"; textName: "stoneText"; x: 524; coin: "Image/Common/coin_2" }
+        BalanceButton { objectName: "copperBtn"; textName: "copperText"; x: 290; coin: "Image/Common/coin_1" }
+        BalanceButton { objectName: "stoneBtn"; textName: "stoneText"; x: 520; coin: "Image/Common/coin_2" }
     }
     Picture {
         anchors.bottom: parent.bottom

@@ -20,7 +20,7 @@ Widget {
         Picture { objectName: "skillMaskChildImg"; anchors.centerIn: parent; source: "Image/main/skillSeal"; visible: false }
         HudLabel { objectName: "skillMaskText"; anchors.fill: parent; size: 26; centred: true; visible: false }
         Rectangle {
-            x: 66; y: -6; width: 44; height: 30
+            x: 60; y: -6; width: 50; height: 30
             visible: releases.text !== ""
             radius: 15
             color: Theme.night
