@@ -204,53 +204,63 @@ std::vector<std::string> Panels() {
     return names;
 }
 
-/// Every panel by name, each to its first frame, then given its data and closed.
-std::vector<std::pair<double, std::string>> VisitEveryPanel(Scenario& play) {
-    std::vector<std::pair<double, std::string>> opens;
-    for (const std::string& name : Panels()) {
-        QElapsedTimer opening;
-        opening.start();
-        if (!PanelService::Open(name, PanelLayer::PopUI))
-            continue; // the tests' own panels, which are not in the package
-        play.game.Draw();
-        opens.emplace_back(static_cast<double>(opening.nsecsElapsed()) / 1e6, name);
-        play.Advance(1);
-        PanelService::CloseAllPanel();
-        play.Advance(0.1);
-    }
-    play.Forget();
-    return opens;
+using Opens = std::vector<std::pair<double, std::string>>;
+
+/// Milliseconds from asking for the panel to the end of its first frame, or nothing for a panel that did not open.
+std::optional<double> OpenToFirstFrame(Scenario& play, const std::string& name) {
+    QElapsedTimer opening;
+    opening.start();
+    if (!PanelService::Open(name, PanelLayer::PopUI))
+        return std::nullopt; // the tests' own panels, which are not in the package
+    play.game.Draw();
+    const double spent = static_cast<double>(opening.nsecsElapsed()) / 1e6;
+    play.Advance(1);
+    PanelService::CloseAllPanel();
+    play.Advance(0.1);
+    return spent;
 }
 
-void ReportOpens(const std::string& what, double goal, std::vector<std::pair<double, std::string>> opens,
-                 benchmark::State& state) {
+void ReportOpens(const std::string& what, double goal, Opens opens, benchmark::State& state,
+                 const std::string& prefix) {
     std::ranges::sort(opens);
     std::vector<double> times;
     std::ranges::transform(opens, std::back_inserter(times), &std::pair<double, std::string>::first);
-    state.counters["panels"] = static_cast<double>(opens.size());
-    state.counters["median_ms"] = Percentile(times, 0.5);
-    state.counters["max_ms"] = Largest(times);
-    const std::string slowest = opens.empty() ? "" : opens.back().second;
-    state.SetLabel("slowest " + slowest);
+    const auto within = std::ranges::count_if(times, [goal](double ms) { return ms <= goal; });
+    state.counters[prefix + "_median_ms"] = Percentile(times, 0.5);
+    state.counters[prefix + "_max_ms"] = Largest(times);
+    std::string over;
+    for (const auto& [ms, name] : opens) {
+        if (ms > goal)
+            over += fmt::format("{0}{1} {2:.0f}", over.empty() ? "" : ", ", name, ms);
+    }
     Report({what, Largest(times), "ms", goal,
-            fmt::format("{0} panels, median {1:.1f} ms, slowest {2}", opens.size(), Percentile(times, 0.5), slowest)});
+            fmt::format("{0} of {1} panels within, median {2:.1f} ms{3}", within, opens.size(), Percentile(times, 0.5),
+                        over.empty() ? "" : "; over: " + over)});
 }
 
-void PanelsFirstTime(benchmark::State& state) {
+/// Every panel by name, to its first frame, and once more straight after it closed.
+void PanelOpens(benchmark::State& state) {
+    Scenario& play = TheScenario();
+    Opens first;
+    Opens again;
     for (auto _ : state) {
-        const auto opens = VisitEveryPanel(TheScenario());
-        ReportOpens("opening a panel the first time, to its first frame (slowest)", 50, opens, state);
+        for (const std::string& name : Panels()) {
+            if (const auto spent = OpenToFirstFrame(play, name)) {
+                first.emplace_back(*spent, name);
+                again.emplace_back(OpenToFirstFrame(play, name).value_or(0), name);
+            }
+            play.Forget();
+        }
     }
+    state.counters["panels"] = static_cast<double>(first.size());
+    ReportOpens("opening a panel the first time, to its first frame (slowest)", 50, first, state, "first");
+    ReportOpens("opening it again, to its first frame (slowest)", 16, again, state, "again");
+
     const double floor = FloorMemory();
     const double resident = ResidentMiB();
     state.counters["rss_MiB"] = resident;
     Report({"resident memory after every panel", resident, "MiB", 4 * floor,
             fmt::format("goal: 4 x the floor's {0:.1f} MiB", floor)});
-}
-
-void PanelsAgain(benchmark::State& state) {
-    for (auto _ : state)
-        ReportOpens("opening a panel again, to its first frame (slowest)", 16, VisitEveryPanel(TheScenario()), state);
 }
 
 void Growth(const std::string& what, double before, benchmark::State& state) {
@@ -311,8 +321,7 @@ void RegisterPlay() {
         ->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Frames/RealmGame", RealmGame)->UseManualTime()->Iterations(1800)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("List/AddTenRows", ListRows)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Panels/FirstTime", PanelsFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Panels/Again", PanelsAgain)->Iterations(1)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Panels/OpenTwice", PanelOpens)->Iterations(1)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Memory/ThousandOpens", ThousandOpens)->Iterations(1)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Memory/HourOfBattle", HourOfBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
