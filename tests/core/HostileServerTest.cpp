@@ -1,7 +1,10 @@
 #include "harness/Game.h"
+#include "harness/LocalServer.h"
 #include "home/Home.h"
+#include "tour/Tours.h"
 
 #include "engine/panel/PanelBase.h"
+#include "model/UserInfoModel.h"
 
 namespace {
 
@@ -31,9 +34,11 @@ std::string HugeList() {
 
 struct HostileServer : testing::TestWithParam<std::pair<std::string, std::string>> {};
 
-/// Every panel opens, lives a while and closes again, whatever the server says to it.
+/// Every panel opens, lives a while and closes again, whatever the server says to it. Then the server mends, and the
+/// player logs in and plays on.
 TEST_P(HostileServer, CrashesNoPanel) {
-    Game game;
+    LocalServer server;
+    Game game(server);
     game.AllowError("");
     const std::string body = GetParam().second.empty() ? HugeList() : GetParam().second;
     game.wire.AnswerOthersWith([&](const HttpRequest&) { return HttpResponse{.status = 200, .body = body}; });
@@ -49,6 +54,14 @@ TEST_P(HostileServer, CrashesNoPanel) {
     game.TakeToasts();
     // All but the tests' own panels, which have no template in the package.
     EXPECT_GE(opened, 80);
+
+    game.wire.AnswerOthersWith({});
+    GoHome(game);
+    EXPECT_TRUE(game.IsShown("MainPanel"));
+    EXPECT_TRUE(game.IsShown("NavigationPanel"));
+    EXPECT_FALSE(GetModel<UserInfoModel>().SaToken.empty());
+    const int level = server.Get("/mp/tMember/info")["data"]["gameLevel"].As<int>();
+    EXPECT_THAT(game.TextOf("MainPanel/levelText"), HasSubstr(std::to_string(level)));
 }
 
 /// The battle's pushes reach the home screen and the navigation bar directly, so they are tried there.
