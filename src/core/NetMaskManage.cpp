@@ -9,14 +9,11 @@ void NetMaskManage::ShowLoading() {
     }
     if (loadingSpinner.IsActive())
         return;
-    // Most answers come at once, and the room games ask every second: only a slow one is worth a spinner and lost taps.
+    // The mask takes every tap at once, so that a slow answer cannot be asked for twice. Most answers come at once,
+    // and the room games ask every second: only a slow one is worth showing the spinner for.
     loadingSpinner.SetAlpha(0);
-    loadingSpinner.SetTakesInput(false);
     loadingSpinner.SetActive(true);
-    _reveal = Play(Tween()
-                       .ThenWait(0.3)
-                       .Then([this] { loadingSpinner.SetTakesInput(true); })
-                       .Then(Tween::Fade(loadingSpinner, 1, 0.2)));
+    _reveal = Play(Tween().ThenWait(0.3).Then(Tween::Fade(loadingSpinner, 1, 0.2)));
 }
 
 void NetMaskManage::HideLoading() {

@@ -111,15 +111,19 @@ TEST(Toasts, PopUpRiseAndGo) {
     EXPECT_EQ(game.Count("msgTemplate"), 1);
 }
 
-TEST(LoadingMask, SwallowsTapsOnlyWhenAnAnswerIsSlow) {
+TEST(LoadingMask, SwallowsTapsAtOnceAndShowsItsSpinnerOnlyWhenAnAnswerIsSlow) {
     ProbeGame game;
     game.Show(R"(Button { objectName: "go" })");
     NetMaskManage::Instance().ShowLoading();
-    game.Advance(0.2);
-    EXPECT_TRUE(game.TryTap("go"));
-    NetMaskManage::Instance().ShowLoading();
-    game.Advance(0.1);
+    const View spinner = game.Find("loadingSpinner");
     EXPECT_FALSE(game.TryTap("go"));
+    EXPECT_EQ(spinner.Alpha(), 0);
+    game.Advance(0.2);
+    NetMaskManage::Instance().ShowLoading();
+    EXPECT_FALSE(game.TryTap("go"));
+    EXPECT_EQ(spinner.Alpha(), 0);
+    game.Advance(0.4);
+    EXPECT_EQ(spinner.Alpha(), 1);
     NetMaskManage::Instance().HideLoading();
     EXPECT_TRUE(game.TryTap("go"));
 

@@ -312,6 +312,26 @@ TEST_F(Rewards, CalendarCountsSignedDaysAndMakesUpTheFirstMissedOne) {
     EXPECT_THAT(game.TakeToasts(), ElementsAre("补签成功", "签到成功"));
 }
 
+TEST_F(Rewards, ASlowSignInIsSentOnceHoweverOftenItIsTapped) {
+    AnswerCalendar("0");
+    game.Open<SignInPanel>();
+    game.wire.Forget();
+    game.wire.Hold("/mp/tMember/sign");
+    game.Tap("signInBtn");
+    game.Advance(0.12);
+    EXPECT_FALSE(game.TryTap("signInBtn"));
+    game.Advance(2);
+    EXPECT_FALSE(game.TryTap("signInBtn"));
+    EXPECT_EQ(game.wire.Held("/mp/tMember/sign"), 1);
+    game.Photograph("LoadingMask-slow");
+
+    game.wire.Reply("/mp/tMember/sign", Success());
+    game.Settle();
+    EXPECT_THAT(game.TakeToasts(), ElementsAre("签到成功"));
+    EXPECT_TRUE(game.TryTap("signInBtn"));
+    EXPECT_EQ(game.wire.Bodies("/mp/tMember/sign").size(), 2);
+}
+
 TEST_F(Rewards, MilestonesStandWhereTheBarReachesThem) {
     AnswerCalendar("");
     game.Open<SignInPanel>();

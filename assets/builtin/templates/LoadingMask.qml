@@ -20,7 +20,7 @@ Item {
             RotationAnimation on rotation {
                 from: 0; to: 360; duration: 1100
                 loops: Animation.Infinite
-                running: mask.visible && mask.enabled
+                running: mask.visible && mask.opacity > 0
             }
         }
     }
