@@ -1,4 +1,5 @@
 #include "harness/Game.h"
+#include "harness/LocalServer.h"
 #include "ui/cultivation/AddEmpiricalValuePanel.h"
 
 namespace {
@@ -108,6 +109,39 @@ TEST_F(LevelUp, EachModeHasItsOwnFreeClaim) {
         EXPECT_EQ(game.TextOf("residueText"), after);
         EXPECT_FALSE(game.IsInteractable("advertisingBtn"));
     }
+}
+
+TEST_F(LevelUp, AFreeClaimCanBeTakenWhileClaimsAreLeft) {
+    for (const auto& [left, most, isOffered] : {std::tuple{3, 3, true},
+                                                {2, 3, true},
+                                                {1, 3, true},
+                                                {0, 3, false},
+                                                {-1, 3, false},
+                                                {1, 0, true},
+                                                {0, 0, false}}) {
+        info.Set("spiPowerPoster", left);
+        info.Set("spiPowerPosterMax", most);
+        Open("2");
+        EXPECT_EQ(game.TextOf("residueText"), Format("{0}/{1}", left, most));
+        EXPECT_EQ(game.IsInteractable("advertisingBtn"), isOffered) << left << "/" << most;
+    }
+}
+
+TEST(LevelUpOnTheServer, ClaimsTheFreeCopperAsOftenAsTheDayAllows) {
+    LocalServer server({"--free-claims", "3"});
+    Game game(server);
+    game.SignIn();
+    game.Open<AddEmpiricalValuePanel>(PanelLayer::PopUI, {.type = "0"});
+    for (const std::string left : {"2/3", "1/3", "0/3"}) {
+        EXPECT_TRUE(game.IsInteractable("advertisingBtn"));
+        game.Tap("advertisingBtn");
+        game.Settle();
+        EXPECT_THAT(game.TakeToasts(), ElementsAre("金币领取成功"));
+        EXPECT_EQ(game.TextOf("residueText"), left);
+        if (left == "2/3")
+            game.Photograph("AddEmpiricalValuePanel-claimsLeft");
+    }
+    EXPECT_FALSE(game.IsInteractable("advertisingBtn"));
 }
 
 } // namespace

@@ -24,7 +24,8 @@ struct Options {
 
 Options ParseOptions(std::span<char*> arguments) {
     const std::invalid_argument usage(
-        "usage: ombrel-server --state-dir DIR [--seed N] [--new-player] [--manual-clock] [--client-version V]");
+        "usage: ombrel-server --state-dir DIR [--seed N] [--new-player] [--manual-clock] [--client-version V]"
+        " [--free-claims N]");
     Options options{.world = {.seed = std::random_device()(), .clientVersion = OMBREL_VERSION}};
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view flag = arguments[i];
@@ -37,6 +38,9 @@ Options ParseOptions(std::span<char*> arguments) {
             options.stateDir = arguments[++i];
         else if (flag == "--client-version" && hasValue)
             options.world.clientVersion = arguments[++i];
+        else if (const auto claims = flag == "--free-claims" && hasValue ? ParseInt(arguments[++i]) : std::nullopt;
+                 claims && *claims > 0)
+            options.world.freeClaimsPerDay = *claims;
         else if (const auto seed = flag == "--seed" && hasValue ? ParseInt64(arguments[++i]) : std::nullopt)
             options.world.seed = static_cast<std::uint64_t>(*seed);
         else

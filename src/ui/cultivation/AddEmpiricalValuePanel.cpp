@@ -123,7 +123,8 @@ void AddEmpiricalValuePanel::ShowFreeClaim(std::string_view title, std::string_v
     freeGetText.SetText(title);
     getText.SetText(amount);
     residueText.SetText(Format("{0}/{1}", claimsLeft, claimsPerDay));
-    advertisingBtn.SetInteractable(claimsLeft >= claimsPerDay);
+    // The server counts the claims that are left today.
+    advertisingBtn.SetInteractable(claimsLeft > 0);
 }
 
 void AddEmpiricalValuePanel::ShowGrade(const UserLevelInfo& info) {

@@ -5,7 +5,6 @@ namespace {
 
 enum class Aspect { Level, Strength, SpiritPower };
 
-constexpr int FreeClaimsPerDay = 1;
 constexpr int FreeCopper = 10000;
 constexpr int FreeStrength = 50;
 constexpr int FreeSpiritPower = 5;
@@ -31,17 +30,17 @@ public:
                 {"beans", LevelCost().amount},
                 {"barrier", BreakthroughCost().amount},
                 {"expPoster", ClaimsLeft(Aspect::Level)},
-                {"expPosterMax", FreeClaimsPerDay},
+                {"expPosterMax", _world.freeClaimsPerDay},
                 {"strength", _player.strength.value},
                 {"strengthMax", _player.strength.max},
                 {"strengthEffect", PointsPerPill},
                 {"strengthPoster", ClaimsLeft(Aspect::Strength)},
-                {"strengthPosterMax", FreeClaimsPerDay},
+                {"strengthPosterMax", _world.freeClaimsPerDay},
                 {"spiPower", _player.spiritPower.value},
                 {"spiPowerMax", _player.spiritPower.max},
                 {"spiPowerEffect", PointsPerPill},
                 {"spiPowerPoster", ClaimsLeft(Aspect::SpiritPower)},
-                {"spiPowerPosterMax", FreeClaimsPerDay}};
+                {"spiPowerPosterMax", _world.freeClaimsPerDay}};
     }
 
     void Upgrade(const Request& request) {
@@ -89,7 +88,7 @@ private:
     bool NeedsBreakthrough() const { return _player.level % 10 == 0; }
     Goods LevelCost() const { return {Copper, 500 * _player.level}; }
     Goods BreakthroughCost() const { return {Pill(1), _player.level / 2}; }
-    int ClaimsLeft(Aspect aspect) { return FreeClaimsPerDay - _claims[aspect].Get(_world.clock); }
+    int ClaimsLeft(Aspect aspect) { return _world.freeClaimsPerDay - _claims[aspect].Get(_world.clock); }
 
     Gauge& GaugeToFill(Aspect aspect) {
         Gauge& gauge = aspect == Aspect::Strength ? _player.strength : _player.spiritPower;

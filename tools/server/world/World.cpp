@@ -47,8 +47,8 @@ std::string Site::Picture(std::string_view family, int number) const {
 }
 
 World::World(const WorldOptions& options, Site site)
-    : isNewPlayer(options.newPlayer), clientVersion(options.clientVersion), site(std::move(site)),
-      clock(options.manualClock), dice(options.seed),
+    : isNewPlayer(options.newPlayer), clientVersion(options.clientVersion), freeClaimsPerDay(options.freeClaimsPerDay),
+      site(std::move(site)), clock(options.manualClock), dice(options.seed),
       others(MakeOthers(this->site)), player{MakePerson(0, "无名散修", this->site)} {
     if (isNewPlayer) {
         inventory.Give({Copper, 2000}, "新手礼包");

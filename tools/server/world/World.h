@@ -17,6 +17,7 @@ struct WorldOptions {
     bool newPlayer = false;
     bool manualClock = false;
     std::string clientVersion; ///< the one that is announced as the newest
+    int freeClaimsPerDay = 1;  ///< of each free claim of the level-up screen
 };
 
 /// Where the server is reached, and the pictures that it hands out.
@@ -74,6 +75,7 @@ public:
 
     const bool isNewPlayer;
     const std::string clientVersion;
+    const int freeClaimsPerDay;
     const Site site;
     Clock clock;
     Dice dice;
