@@ -39,7 +39,7 @@ FullScreen {
             textName: "stoneNumText"; color: Theme.cream
         }
         HudLabel { x: 28; y: 86; height: 72; color: Theme.mist; text: "灵石档位" }
-        DropDown { objectName: "Dropdown"; x: 146; y: 86; width: 230; blankText: "不选" }
+        DropDown { objectName: "Dropdown"; x: 146; y: 86; width: 230 }
         Button { id: join; x: 410; y: 80; width: 286; height: 88; tone: "red"; text: "投入灵石" }
     }
     Item {
