@@ -121,7 +121,7 @@ TEST_F(Panels, MayCloseThemselvesFromAnythingThatCallsBack) {
         {"task", [](ProbePanel& panel) { panel.StartTask(panel.CloseInTask()); }},
         {"tween",
          [](ProbePanel& panel) {
-             panel.Play(Tween::PunchScale(panel.img, 1, 1));
+             panel.Play(Tween::PunchScale(panel.img, 2, 1, 10, 1));
              panel.Play(Tween::Fade(panel.img, 0, 0.1).Then([&] { panel.CloseAndGoOn(); }).ThenWait(0.1).Then([&] {
                  panel.Note("too late");
              }));

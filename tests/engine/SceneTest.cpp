@@ -62,6 +62,43 @@ TEST(Tweens, RunInSequenceFromWhatTheyFind) {
     EXPECT_TRUE(isDone);
 }
 
+TEST(Tweens, PunchesSwingAboutTheStartSmallerEachTimeAndEndThere) {
+    ProbeGame game;
+    Behaviour& host = game.Show(R"(Item { objectName: "box"; x: 325; y: 700; width: 100; height: 100; scale: 2 })");
+    const View box = host.Bind("box");
+    const double atRest = game.ShownWidth("box");
+    struct Case {
+        double factor;
+        int vibrato;
+        double elasticity;
+        std::vector<double> swings;
+    };
+    for (const auto& [factor, vibrato, elasticity, swings] : std::vector<Case>{
+             {1.3, 4, 1, {0.3, -0.225, 0.15, -0.075}},
+             {1.3, 4, 0.5, {0.3, -0.1125, 0.15, -0.0375}},
+             {1.3, 4, 0, {0.3, 0.15}},
+             {1.1, 10, 1, {0.1, -0.09, 0.08, -0.07, 0.06, -0.05, 0.04, -0.03, 0.02, -0.01}},
+             {1.25, 1, 0, {0.25}},
+             {1.25, 0, 1, {0.25}},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(swings));
+        host.Play(Tween::PunchScale(box, factor, 0.2, vibrato, elasticity));
+        const std::vector<double> seen = game.Swings("box", 0.2);
+        ASSERT_EQ(seen.size(), swings.size());
+        for (std::size_t swing = 0; swing < seen.size(); ++swing)
+            EXPECT_NEAR(seen[swing], swings[swing], 0.002) << swing;
+        game.Frame();
+        EXPECT_EQ(game.ShownWidth("box"), atRest);
+    }
+
+    Job cut = host.Play(Tween::PunchScale(box, 1.3, 0.2, 4, 1));
+    EXPECT_THAT(game.Swings("box", 0.03), SizeIs(1));
+    cut.Stop();
+    game.Frame();
+    EXPECT_EQ(game.ShownWidth("box"), atRest);
+    EXPECT_EQ(box.Scale(), 2);
+}
+
 TEST(Bindings, StopAtWidgetsAndNameWhatIsWrong) {
     ProbeGame game;
     const Behaviour& host = game.Show(R"(

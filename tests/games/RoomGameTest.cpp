@@ -195,6 +195,28 @@ TEST_P(EitherRoomGame, JoinsOnlyWithARoomAndOneOfItsOwnTiers) {
     EXPECT_THAT(game.wire.Bodies(JoinPath), IsEmpty());
 }
 
+TEST_P(EitherRoomGame, OffersNoTierAsAnEmptyOption) {
+    Open(kind);
+    game.Choose("Dropdown", 2);
+    EXPECT_THAT(game.Texts("Dropdown"), IsEmpty());
+    game.Tap("Dropdown");
+    EXPECT_EQ(game.Count("menu/option"), 3);
+    EXPECT_THAT(game.Texts("menu"), ElementsAre("2.50", "10"));
+    game.Photograph(kind.panel + "-noTier");
+}
+
+TEST_P(EitherRoomGame, APotThatGrowsSwingsSmallerTenTimes) {
+    SetRooms({Room(1, 3)});
+    Open(kind);
+    SetRooms({Room(1, 4)});
+    Poll();
+    const std::vector<double> swings = game.Swings("roomWalletList[0]", 0.25);
+    ASSERT_THAT(swings, SizeIs(10));
+    for (std::size_t swing = 0; swing < swings.size(); ++swing)
+        EXPECT_NEAR(swings[swing], (swing % 2 == 0 ? 0.3 : -0.3) * (10 - swing) / 10, 0.01) << swing;
+    EXPECT_EQ(game.TextOf("roomWalletList[0]"), "40");
+}
+
 TEST_P(EitherRoomGame, FindsAnEarlierStakeAndWins) {
     period.Set("myselfMoney", 10).Set("roomNum", 4);
     Open(kind);

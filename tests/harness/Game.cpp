@@ -465,6 +465,31 @@ void Game::Photograph(const std::string& name) {
         TheWindow().grabWindow().save(QString::fromStdString(gallery / (name + ".png")), "PNG", QuickCompression));
 }
 
+double Game::ShownWidth(const std::string& path) const {
+    const QQuickItem* item = Find(path).Item();
+    return item->mapRectToScene(item->boundingRect()).width();
+}
+
+std::vector<double> Game::Swings(const std::string& path, double seconds) {
+    const double atRest = ShownWidth(path);
+    std::vector<double> swings;
+    bool isAtRest = true;
+    constexpr double Step = 0.001;
+    for (int step = 0; step < std::lround(seconds / Step); ++step) {
+        Frame(Step);
+        const double share = ShownWidth(path) / atRest - 1;
+        if (std::abs(share) < 1e-9) {
+            isAtRest = true;
+        } else if (isAtRest || (share > 0) != (swings.back() > 0)) {
+            swings.push_back(share);
+            isAtRest = false;
+        } else if (std::abs(share) > std::abs(swings.back())) {
+            swings.back() = share;
+        }
+    }
+    return swings;
+}
+
 Color Game::ColorAt(Vec2 worldPosition) {
     const QColor color = TheWindow().grabWindow().pixelColor(InWindow(worldPosition));
     return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};

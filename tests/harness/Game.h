@@ -113,6 +113,11 @@ public:
     [[nodiscard]] std::string AnimationOf(const std::string& path) const;
     [[nodiscard]] bool IsInteractable(const std::string& path) const;
     [[nodiscard]] bool IsChosen(const std::string& path) const;
+    /// Its width on the screen, every scale and stretch above it included.
+    [[nodiscard]] double ShownWidth(const std::string& path) const;
+    /// How the view swings on screen while the clock moves by `seconds`, a millisecond at a time: for each swing out
+    /// (+) or back (-) past its width at the start, the furthest it went, as a share of that width.
+    [[nodiscard]] std::vector<double> Swings(const std::string& path, double seconds);
     /// The toasts that have come since the last call.
     std::vector<std::string> TakeToasts();
 

@@ -40,6 +40,16 @@ TEST_F(Battle, ThePlayersStateFillsTheBarsAndArmsOneCoinDrop) {
     EXPECT_EQ(game.AnimationOf("player") + game.AnimationOf("boss"), "idleidle");
 }
 
+TEST_F(Battle, TheDroppedCoinsPunchTheCopperBalanceTenTimesSmaller) {
+    game.sockets.Push(101, R"({"isStart": "1", "beans": 999})"_json);
+    game.sockets.Push(104);
+    game.Frame();
+    const std::vector<double> swings = game.Swings("copperBtn", 3);
+    ASSERT_THAT(swings, SizeIs(10));
+    for (std::size_t swing = 0; swing < swings.size(); ++swing)
+        EXPECT_NEAR(swings[swing], (swing % 2 == 0 ? 0.1 : -0.1) * (10 - swing) / 10, 0.005) << swing;
+}
+
 TEST_F(Battle, TheSwitchAsksTheServerAndWaitsForItsWord) {
     game.wire.Forget();
     game.Tap("openAutoAttackBtn");

@@ -66,10 +66,20 @@ Tween Tween::Tint(const Skeleton& skeleton, Color to, double seconds, Ease ease)
     return Towards(skeleton, &Skeleton::Tint, &Skeleton::SetTint, to, seconds, ease);
 }
 
-Tween Tween::PunchScale(const View& view, double amount, double seconds) {
-    return Tween(seconds, Ease::OutQuad, [=]() -> Apply {
+Tween Tween::PunchScale(const View& view, double factor, double seconds, int vibrato, double elasticity) {
+    const int swings = std::max(1, vibrato);
+    // Swing k of n lasts 1/n of the way and reaches (n - k)/n of the first: out when k is even, back when it is odd.
+    const auto offset = [=](double way) {
+        if (way >= 1)
+            return 0.0;
+        const double swing = std::min(std::floor(way * swings), swings - 1.0);
+        const double reach = (factor - 1) * (swings - swing) / swings;
+        const double sign = std::fmod(swing, 2) == 0 ? 1 : -std::clamp(elasticity, 0.0, 1.0);
+        return sign * reach * std::sin((way * swings - swing) * std::numbers::pi);
+    };
+    return Tween(seconds, Ease::Linear, [=]() -> Apply {
         const std::shared_ptr<void> restore(nullptr, [view](void*) { view.SetPunch(1); });
-        return [view, amount, restore](double way) { view.SetPunch(1 + amount * std::sin(way * std::numbers::pi)); };
+        return [view, offset, restore](double way) { view.SetPunch(1 + offset(way)); };
     });
 }
 

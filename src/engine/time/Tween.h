@@ -28,8 +28,10 @@ public:
     static Tween Fade(const View& view, double to, double seconds, Ease ease = Ease::OutQuad);
     static Tween Fill(const Image& image, double to, double seconds, Ease ease = Ease::OutQuad);
     static Tween Tint(const Skeleton& skeleton, Color to, double seconds, Ease ease = Ease::OutQuad);
-    /// Swells by `amount` and comes back, also when it is cut short.
-    static Tween PunchScale(const View& view, double amount, double seconds);
+    /// Swings about its scale `vibrato` times, each swing smaller than the last: the first one out to `factor` times
+    /// the scale, and every other one back past the start by `elasticity` of its own size. It ends where it began,
+    /// also when it is cut short.
+    static Tween PunchScale(const View& view, double factor, double seconds, int vibrato, double elasticity);
 
     Tween Then(Tween next) &&;
     Tween Then(std::function<void()> action) &&;

@@ -64,7 +64,7 @@ void RoomUI::UpdateNum(const RoomData& room) {
     lastAmount = room.amount;
     roomCountText.SetText(Shown(room.amount));
     _punch.Stop();
-    _punch = Play(Tween::PunchScale(GetView(), 1.3, 0.2));
+    _punch = Play(Tween::PunchScale(GetView(), 1.3, 0.2, 10, 1));
 }
 
 } // namespace UI

@@ -36,7 +36,7 @@ void SkillDropItem::PlayFlyAni(std::size_t itemIndex, const View& targetTrans, b
                             GetView().SetActive(false);
                             // It outlasts the hiding, which ends what `Play` runs.
                             if (isEndOne)
-                                Clock::Start(WhileAlive(), Tween::Run(Tween::PunchScale(targetTrans, 1.1, 0.2)));
+                                Clock::Start(WhileAlive(), Tween::Run(Tween::PunchScale(targetTrans, 1.1, 0.2, 10, 1)));
                         }));
 }
 

@@ -72,7 +72,7 @@ Task GodBodyPanel::Strike() {
 
     HideShields();
     busibumie.SetActive(doesOneSurvive);
-    Play(Tween::PunchScale(busibumie, 0.25, 0.3));
+    Play(Tween::PunchScale(busibumie, 1.25, 0.3, 1, 0));
     co_await WaitCache::WaitForSeconds(1.5);
 }
 

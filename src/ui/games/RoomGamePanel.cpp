@@ -152,7 +152,7 @@ void RoomGamePanel::ShowCountdown(std::optional<int> seconds) {
     timeText.SetColor(isUrgent ? Color::Red() : Color::White());
     if (isUrgent) {
         AudioPlayer::PlaySound("倒计时");
-        Play(Tween::PunchScale(timeText, 0.2, 0.25));
+        Play(Tween::PunchScale(timeText, 1.2, 0.25, 1, 0));
     }
 }
 

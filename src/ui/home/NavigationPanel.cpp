@@ -61,7 +61,7 @@ void NavigationPanel::SetCoinData(Decimal beans, Decimal gemstone) {
 }
 
 void NavigationPanel::PunchScaleCopperBtn() {
-    Play(Tween::PunchScale(copperBtn.GetView(), 1.1, 0.2));
+    Play(Tween::PunchScale(copperBtn.GetView(), 1.1, 0.2, 10, 1));
 }
 
 } // namespace UI
