@@ -107,6 +107,9 @@ TEST_F(SpiritTree, RecordsKeepTheirSearchWhilePaging) {
     EXPECT_THAT(game.wire.Bodies(Records).back(), HasSubstr(R"("devoteId":null)"));
     EXPECT_THAT(game.TakeToasts(), ElementsAre("暂无记录"));
     EXPECT_EQ(game.Count("rowTemplate"), 0);
+    EXPECT_TRUE(game.Find("Scroll").Property<bool>("empty"));
+    EXPECT_THAT(game.Texts("Scroll"), IsEmpty());
+    game.Photograph("SpiritTreeRecordPanel-empty");
 
     game.audio.sounds.clear();
     game.Tap("closeBtn");

@@ -102,6 +102,8 @@ TEST_F(Rewards, IdShopKeepsItsKeywordWhenItIsPulledForMore) {
     Press("searchBtn");
     EXPECT_THAT(game.TakeToasts(), ElementsAre("搜索无结果"));
     EXPECT_EQ(game.Count("niceIdTemplate"), 0);
+    EXPECT_TRUE(game.Find("Scroll").Property<bool>("empty"));
+    EXPECT_THAT(game.Texts("Scroll"), IsEmpty());
     game.Photograph("BuyIdPanel-empty");
 }
 

@@ -55,6 +55,8 @@ TEST(Mail, PagesAndCollectingKeepTheSearchAndATabDropsIt) {
     game.Settle();
     game.Photograph("EmailPanel-empty");
     EXPECT_THAT(game.TakeToasts(), ElementsAre("领取成功", "没有查询到邮件"));
+    EXPECT_TRUE(game.Find("Scroll").Property<bool>("empty"));
+    EXPECT_THAT(game.Texts("Scroll"), IsEmpty());
     EXPECT_THAT(game.wire.Bodies(Mails), ElementsAre(R"({"type":"0","inviteCode":"1234567","size":10,"current":1})",
                                                      R"({"type":"0","inviteCode":"1234567","size":10,"current":2})",
                                                      R"({"type":"0","inviteCode":"1234567","size":10,"current":1})",

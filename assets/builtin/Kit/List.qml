@@ -9,6 +9,7 @@ Item {
     property alias contentName: grid.objectName
     property alias columns: grid.columns
     property alias spacing: grid.spacing
+    // Empty for a list whose panel already says in a toast that nothing was found.
     property alias emptyText: emptyLabel.text
     property alias emptyColor: emptyLabel.color
     property bool empty: false
@@ -65,6 +66,13 @@ Item {
         visible: list.empty
 
         Picture { source: "Image/Common/empty" }
-        Label { id: emptyLabel; width: parent.width; centred: true; color: Theme.faintInk; text: "暂无记录" }
+        Label {
+            id: emptyLabel
+            width: parent.width
+            visible: text !== ""
+            centred: true
+            color: Theme.faintInk
+            text: "暂无记录"
+        }
     }
 }

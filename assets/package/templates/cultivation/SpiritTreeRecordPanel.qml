@@ -42,7 +42,7 @@ PopUp {
 
     Input { objectName: "searchIdInput"; width: 436; placeholder: "请输入道友ID" }
     Button { objectName: "searchBtn"; x: 448; width: 152; height: 72; text: "搜索" }
-    List { id: list; y: 88; width: 600; height: parent.height - y }
+    List { id: list; y: 88; width: 600; height: parent.height - y; emptyText: "" }
     Template {
         objectName: "rowTemplate"
 

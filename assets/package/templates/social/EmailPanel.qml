@@ -13,7 +13,7 @@ PopUp {
         Tab { objectName: "outBoxBtn"; text: "发件箱" }
     }
     SearchLine { y: 78; inputName: "IdInput" }
-    List { anchors { fill: parent; topMargin: 160; bottomMargin: 98 } emptyText: "暂无邮件" }
+    List { anchors { fill: parent; topMargin: 160; bottomMargin: 98 } emptyText: "" }
     Template {
         objectName: "getEmailRecord"
 
