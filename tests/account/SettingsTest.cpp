@@ -72,6 +72,24 @@ TEST(Settings, FillInTheStoredAddressUncut) {
                 ElementsAre(R"({"consignee":"Li","consigneePhone":"0571-88886666","address":"West Lake"})"));
 }
 
+TEST(Settings, SendTheAddressLetterForLetter) {
+    Game game;
+    GetModel<UserInfoModel>().UserInfoDate.Set({.consignee = "\uFEFFLi", .consigneePhone = "0571-88886666"});
+    OpenForm(game, "infoBtn");
+    EXPECT_EQ(game.TextOf("consigneeNameInput"), "\uFEFFLi");
+    for (const auto& [typed, sent] : {std::pair{"\uFEFF杭州", R"(\uFEFF\u676D\u5DDE)"},
+                                      {"杭\uFEFF州", R"(\u676D\uFEFF\u5DDE)"},
+                                      {"\uFEFF", R"(\uFEFF)"}}) {
+        game.wire.Forget();
+        game.Type("consigneeAddressInput", typed);
+        EXPECT_EQ(game.TextOf("consigneeAddressInput"), typed);
+        Press(game, "saveBtn");
+        EXPECT_THAT(game.wire.Bodies(Update),
+                    ElementsAre(Format(R"({{"consignee":"\uFEFFLi","consigneePhone":"0571-88886666","address":"{0}"}})",
+                                       sent)));
+    }
+}
+
 TEST(Settings, SendACodeToAValidPhoneOnceAMinute) {
     Game game;
     OpenForm(game, "phoneBtn");

@@ -7,6 +7,7 @@
 #include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/assets/ResourceLoader.h"
+#include "engine/data/QtText.h"
 #include "engine/quick/Items.h"
 #include "engine/quick/Window.h"
 #include "engine/scene/Stage.h"
@@ -310,7 +311,7 @@ bool Game::TryType(const View& input, const std::string& text) {
         return false;
     QTest::keyClick(&TheWindow(), Qt::Key_A, Qt::ControlModifier);
     QInputMethodEvent commit;
-    commit.setCommitString(QString::fromStdString(text));
+    commit.setCommitString(ToQString(text));
     if (text.empty())
         QTest::keyClick(&TheWindow(), Qt::Key_Backspace);
     else

@@ -1,5 +1,7 @@
 #include "engine/data/Format.h"
 
+#include "engine/data/QtText.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -75,7 +77,7 @@ std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
 }
 
 std::u16string ToUtf16(std::string_view text) {
-    return QString::fromUtf8(text.data(), std::ssize(text)).toStdU16String();
+    return ToQString(text).toStdU16String();
 }
 
 std::string ToUtf8(std::u16string_view text) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ResourceLoader.h"
 #include "engine/data/Format.h"
+#include "engine/data/QtText.h"
 #include "engine/quick/Items.h"
 #include "engine/quick/Node.h"
 #include "engine/quick/Window.h"
@@ -51,7 +52,7 @@ struct Variant {
 template <>
 struct Variant<std::string> {
     static std::string Read(const QVariant& value) { return value.toString().toStdString(); }
-    static QVariant Write(const std::string& value) { return QString::fromStdString(value); }
+    static QVariant Write(const std::string& value) { return ToQString(value); }
 };
 
 template <>

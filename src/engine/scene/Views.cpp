@@ -1,6 +1,7 @@
 #include "engine/scene/Views.h"
 
 #include "engine/data/Format.h"
+#include "engine/data/QtText.h"
 #include "engine/quick/Items.h"
 #include "engine/quick/Node.h"
 #include "engine/quick/SkeletonItem.h"
@@ -52,8 +53,7 @@ void Text::SetMarkup(std::string_view markup) const {
     // Styled text can elide and is quick, but knows no sizes in pixels. It has no value in Qt's own enumeration.
     const auto StyledText = static_cast<Qt::TextFormat>(4);
     const TranslatedMarkup translated = TranslateMarkup(Utf8Prefix(markup, MaxTextBytes));
-    Show(*this, translated.hasSizes ? Qt::RichText : StyledText, translated.html,
-         QString::fromStdString(translated.plain));
+    Show(*this, translated.hasSizes ? Qt::RichText : StyledText, translated.html, ToQString(translated.plain));
 }
 
 std::string Text::GetText() const {
