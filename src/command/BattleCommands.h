@@ -4,17 +4,6 @@
 #include "event/BattleEvents.h"
 #include "model/BattleModel.h"
 
-inline namespace MyEvent {
-namespace MyEventList {
-
-/// Sent on every answer. It stands here because the other events know nothing of the request layer's envelope.
-struct GetGameRankEvent {
-    ServerResponse<GameRakingPageData> Response;
-};
-
-} // namespace MyEventList
-} // namespace MyEvent
-
 inline namespace Command {
 namespace MyCommandList {
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/BattleRecords.h"
+#include "model/ServerResponse.h"
+
 inline namespace MyEvent {
 namespace MyEventList {
 
@@ -36,6 +39,11 @@ struct GetKillListEvent {};
 struct GetMyJoinGameRecordEvent {};
 struct GetHundredKillRecordEvent {};
 struct GetTenKillRecordEvent {};
+
+/// Sent on every answer, with the whole of it.
+struct GetGameRankEvent {
+    ServerResponse<GameRakingPageData> Response;
+};
 
 } // namespace MyEventList
 } // namespace MyEvent

@@ -1,4 +1,4 @@
-#include "core/net/ServerResponse.h"
+#include "core/net/JsonHelper.h"
 #include "engine/app/ObservableValue.h"
 #include "engine/scene/Markup.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/ServerResponse.h"
+#include "core/net/JsonHelper.h"
 #include "engine/net/Http.h"
 
 inline namespace Tools {

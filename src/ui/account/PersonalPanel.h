@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/ServerResponse.h"
+#include "core/net/JsonHelper.h"
 #include "core/widgets/PopUpPanel.h"
 #include "model/AccountRecords.h"
 #include "model/PlayerRecords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/ServerResponse.h"
+#include "model/ServerResponse.h"
 #include "core/widgets/ButtonPro.h"
 #include "engine/panel/PanelBase.h"
 #include "model/AccountRecords.h"

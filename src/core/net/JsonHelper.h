@@ -1,23 +1,12 @@
 #pragma once
 
-#include "engine/data/Json.h"
+#include "model/ServerResponse.h"
 
 inline namespace Tools {
 inline namespace net {
 
 /// The code of a failure that the player is not told about.
 inline constexpr int QuietFailureCode = 1000;
-
-/// The envelope of every answer of the game server.
-template <class T>
-struct ServerResponse {
-    int code = 0;
-    T data{};
-    bool isSuccess = false;
-    std::optional<std::string> msg;
-
-    JSON_FIELDS(code, data, isSuccess, msg)
-};
 
 /// The two readers. Both throw `JsonError` for text that they cannot read.
 namespace JsonHelper {
