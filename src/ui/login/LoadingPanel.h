@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/ServerResponse.h"
 #include "core/widgets/ButtonPro.h"
 #include "engine/panel/PanelBase.h"
 #include "model/AccountRecords.h"
+#include "model/ServerResponse.h"
 
 #include <filesystem>
 
