@@ -88,6 +88,8 @@ TEST(Settings, SendTheAddressLetterForLetter) {
                     ElementsAre(Format(R"({{"consignee":"\uFEFFLi","consigneePhone":"0571-88886666","address":"{0}"}})",
                                        sent)));
     }
+    game.Type("consigneeAddressInput", "\uFEFF杭州西湖区");
+    game.Photograph("UserActionPanel-address");
 }
 
 TEST(Settings, SendACodeToAValidPhoneOnceAMinute) {

@@ -72,9 +72,9 @@ Tween Tween::PunchScale(const View& view, double factor, double seconds, int vib
     const auto offset = [=](double way) {
         if (way >= 1)
             return 0.0;
-        const double swing = std::min(std::floor(way * swings), swings - 1.0);
+        const int swing = std::min(static_cast<int>(way * swings), swings - 1);
         const double reach = (factor - 1) * (swings - swing) / swings;
-        const double sign = std::fmod(swing, 2) == 0 ? 1 : -std::clamp(elasticity, 0.0, 1.0);
+        const double sign = swing % 2 == 0 ? 1 : -std::clamp(elasticity, 0.0, 1.0);
         return sign * reach * std::sin((way * swings - swing) * std::numbers::pi);
     };
     return Tween(seconds, Ease::Linear, [=]() -> Apply {
