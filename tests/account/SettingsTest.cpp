@@ -96,10 +96,12 @@ TEST(Settings, SendACodeToAValidPhoneOnceAMinute) {
     Game game;
     OpenForm(game, "phoneBtn");
     EXPECT_THAT(Press(game, "getVerifyCodeBtn"), ElementsAre("请填写手机号"));
+    game.Advance(2.25); // the toast covers the input
     game.Type("phoneNumberInput", "12800138000");
     EXPECT_THAT(Press(game, "getVerifyCodeBtn"), ElementsAre("请输入有效的手机号。"));
     EXPECT_THAT(game.wire.Sent(), IsEmpty());
 
+    game.Advance(2.25);
     game.Type("phoneNumberInput", "138001380009");
     game.wire.Refuse(SendCode, "发送失败");
     EXPECT_THAT(Press(game, "getVerifyCodeBtn"), ElementsAre("发送失败"));

@@ -3,6 +3,7 @@
 #include "core/OmbrelApp.h"
 #include "core/sdk/AndroidUtils.h"
 #include "core/sdk/SdkBridge.h"
+#include "core/tools/UIHelper.h"
 #include "model/UserInfoModel.h"
 #include "tour/Tours.h"
 #include "ui/home/AnnouncementListPanel.h"
@@ -194,6 +195,40 @@ TEST(Announcements, ALongNoticeScrollsAndKeepsItsMarkup) {
     game.Settle();
     EXPECT_EQ(game.TextOf("AnnouncementRecordPanel/contentText"), "甲" + lines + "乙");
     EXPECT_GT(game.Find("dealScroll").Property<double>("travel"), 2000);
+}
+
+TEST(Announcements, ATapOnAToastIsTheToastsAndTheRestOfTheListStaysOpen) {
+    Game game;
+    Json notices = Json::Array();
+    for (int i = 0; i < 10; ++i)
+        notices.Add(Json{{"title", Format("公告{0}", i)}, {"createTime", "昨日"}, {"content", "内容"}});
+    game.wire.Answer("/mp/baseConfig/getNoticePageList", Page(notices, 10));
+    game.Open<AnnouncementListPanel>();
+    UIHelper::Alert(AlertType::Info, "体力值不足");
+    game.Advance(0.3);
+
+    const Vec2 toast = game.Find("msgTemplate").WorldPosition();
+    const auto rows = game.FindAll("HeadLineButn");
+    const auto under = std::ranges::find_if(
+        rows, [&](const View& row) { return std::abs(row.WorldPosition().y - toast.y) < row.Size().y / 2; });
+    ASSERT_NE(under, rows.end()) << "no row lies under the toast";
+    const auto opened = [&] { return game.IsShown("AnnouncementRecordPanel"); };
+    game.TapAt(toast);
+    game.Settle();
+    ASSERT_FALSE(opened()) << "the tap went through the toast";
+
+    const View& other = under == rows.begin() ? rows.back() : rows.front();
+    EXPECT_TRUE(game.TryTap(other)) << "a row away from the toast";
+    game.Settle();
+    ASSERT_TRUE(opened());
+    game.Tap("AnnouncementRecordPanel/closeBtn");
+    game.Settle();
+
+    game.Advance(2.25);
+    EXPECT_FALSE(game.IsShown("msgTemplate"));
+    game.TapAt(toast);
+    game.Settle();
+    EXPECT_TRUE(opened()) << "the row under a toast that has gone";
 }
 
 } // namespace

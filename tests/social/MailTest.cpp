@@ -98,6 +98,7 @@ TEST(MailGift, OnlyAMultipleOfTheMinimumIsSent) {
             EXPECT_THAT(game.wire.Bodies(Gift), IsEmpty());
             EXPECT_THAT(game.TakeToasts(), ElementsAre(Format("转赠数量必须为 {0} 的倍数", step)));
         }
+        game.Advance(2.25); // the toast covers the input
     }
 }
 

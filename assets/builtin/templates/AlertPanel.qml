@@ -19,6 +19,9 @@ Item {
             Plate {
                 anchors.centerIn: parent
                 width: Math.max(280, message.contentWidth + 80); height: message.height + 40
+
+                // A tap on the toast is the toast's, not that of the row it covers.
+                Blocker {}
             }
             Paragraph {
                 id: message

@@ -22,7 +22,10 @@ void AlertMsg::DoShowInfo(std::string_view content) {
     _tween = Play(Tween::Scale(cg, 1, 0.25)
                       .Then(Tween::Move(cg, {0, 30}, 1))
                       .Then(Tween::Fade(cg, 0, 1, Ease::InOutSine))
-                      .Then([this] { cg.Destroy(); }));
+                      .Then([this] {
+                          cg.SetTakesInput(false);
+                          cg.Destroy();
+                      }));
 }
 
 void AlertMsg::ShowPage() {
