@@ -92,6 +92,38 @@ TEST(Settings, SendTheAddressLetterForLetter) {
     game.Photograph("UserActionPanel-address");
 }
 
+TEST(Settings, TakeWhiteSpaceOfEveryScriptForNothing) {
+    const std::vector<std::pair<const char*, std::vector<std::pair<const char*, const char*>>>> forms{
+        {"wxBtn", {{"wxInput", "\u3000\u3000"}}},
+        {"qqBtn", {{"qqInput", "\u00A0\u2003"}}},
+        {"infoBtn",
+         {{"consigneeNameInput", "\u3000"},
+          {"consigneePhoneInput", "13800138000"},
+          {"consigneeAddressInput", "\u00A0"}}},
+        {"infoBtn",
+         {{"consigneeNameInput", "李"},
+          {"consigneePhoneInput", "\u2028\u0085\u205F"},
+          {"consigneeAddressInput", "杭州"}}},
+        {"phoneBtn", {{"phoneNumberInput", "13800138000"}, {"getVerifyCodeInput", "\u202F\u1680\u2029"}}},
+    };
+    for (const auto& [entry, typed] : forms) {
+        SCOPED_TRACE(typed.back().second);
+        Game game;
+        OpenForm(game, entry);
+        for (const auto& [input, text] : typed)
+            game.Type(input, text);
+        EXPECT_THAT(Press(game, "saveBtn"), ElementsAre("请填写正确信息"));
+        EXPECT_THAT(game.wire.Sent(), IsEmpty());
+        EXPECT_TRUE(game.IsInteractable("saveBtn"));
+    }
+
+    Game game;
+    OpenForm(game, "phoneBtn");
+    game.Type("phoneNumberInput", "\u3000\u00A0");
+    EXPECT_THAT(Press(game, "getVerifyCodeBtn"), ElementsAre("请填写手机号"));
+    EXPECT_THAT(game.wire.Sent(), IsEmpty());
+}
+
 TEST(Settings, SendACodeToAValidPhoneOnceAMinute) {
     Game game;
     OpenForm(game, "phoneBtn");

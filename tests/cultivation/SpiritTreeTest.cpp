@@ -106,6 +106,17 @@ TEST_F(SpiritTree, RecordsKeepTheirSearchWhilePaging) {
     game.Settle();
     EXPECT_THAT(game.wire.Bodies(Records).back(), HasSubstr(R"("devoteId":null)"));
     EXPECT_THAT(game.TakeToasts(), ElementsAre("暂无记录"));
+    for (const char* blank : {"\u3000", "\u00A0\u2029\t"}) {
+        game.Type("searchIdInput", blank);
+        game.Tap("searchBtn");
+        game.Settle();
+        EXPECT_THAT(game.wire.Bodies(Records).back(), HasSubstr(R"("devoteId":null)"));
+    }
+    game.Type("searchIdInput", "\uFEFF");
+    game.Tap("searchBtn");
+    game.Settle();
+    EXPECT_THAT(game.wire.Bodies(Records).back(), HasSubstr(R"("devoteId":"\uFEFF")"));
+    game.TakeToasts();
     EXPECT_EQ(game.Count("rowTemplate"), 0);
     EXPECT_TRUE(game.Find("Scroll").Property<bool>("empty"));
     EXPECT_THAT(game.Texts("Scroll"), IsEmpty());

@@ -42,6 +42,26 @@ TEST(Formatting, ShowsNumbersAsAPlayerExpects) {
     EXPECT_EQ(Utf8Prefix("ab", 7), "ab");
 }
 
+TEST(Formatting, TrimsTheWhiteSpaceOfEveryScript) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {" \t\n\v\f\r", ""},
+        {"\u3000\u3000", ""},
+        {"\u00A0\u0085\u1680\u2000\u200A\u2028\u2029\u202F\u205F", ""},
+        {"\u3000青云\u00A0子\u2003", "青云\u00A0子"},
+        {"\uFEFF", "\uFEFF"},
+        {" \u200B a\u200B ", "\u200B a\u200B"},
+        {"\u180E", "\u180E"},
+        {" \xE3\x80 ", "\xE3\x80"},
+        {"\xC0\xA0 x \xE0\x80\xA0", "\xC0\xA0 x \xE0\x80\xA0"},
+        {"\xA0", "\xA0"},
+    };
+    for (const auto& [text, trimmed] : cases) {
+        EXPECT_EQ(Trim(text), trimmed) << text;
+        EXPECT_EQ(IsBlank(text), trimmed.empty()) << text;
+    }
+    EXPECT_EQ(ParseInt("\u30005"), std::nullopt) << "a number keeps to the ASCII blanks";
+}
+
 TEST(JsonText, IsWrittenByteForByte) {
     const Json body{{"b", "中\"\\\n\x7f😀"}, {"a", 12.50_m}, {"id", std::int64_t(1) << 62}, {"none", nullptr}};
     EXPECT_EQ(body.Dump(), R"({"b":"\u4E2D\"\\\n\u007F\uD83D\uDE00","a":12.50,"id":4611686018427387904,"none":null})");

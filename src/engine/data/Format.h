@@ -46,8 +46,14 @@ std::optional<double> ParseDouble(std::string_view text);
 int ClampToInt(std::int64_t number);
 int ClampToInt(double number);
 
+/// Every white-space letter of Unicode: the ASCII blanks, next line, the space separators (the full-width space and
+/// the no-break space among them) and the line and paragraph separators. A byte-order mark is none.
+bool IsWhiteSpace(char32_t letter);
+
+/// Without the white space around it.
 std::string_view Trim(std::string_view text);
 
+/// Empty, or nothing but white space.
 inline bool IsBlank(std::string_view text) {
     return Trim(text).empty();
 }
