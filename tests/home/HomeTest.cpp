@@ -1,5 +1,6 @@
 #include "home/Home.h"
 
+#include "command/ContentCommands.h"
 #include "command/PlayerCommands.h"
 #include "command/SkillCommands.h"
 #include "engine/data/StoredSettings.h"
@@ -131,6 +132,50 @@ TEST(Home, TheTabOfTheShownScreenDoesNothing) {
     game.Settle();
     EXPECT_TRUE(game.IsShown("MainPanel") && game.IsShown("dtChooseImg"));
     EXPECT_FALSE(game.IsShown("RefiningDanPanel"));
+}
+
+TEST(Home, TheMarqueeRunsOnBehindOtherScreensAndANoticeRestartsItOnlyWhenShown) {
+    constexpr const char* NoticesPath = "/mp/baseConfig/getNoticePageList";
+    Game game;
+    game.wire.Answer(NoticesPath, Page(Json::Array(), 0));
+    OpenScriptedHome(game);
+    const View strip = game.Find("Announcement");
+    EXPECT_THAT(game.TextOf("announcementText"), HasSubstr("适度游戏益脑"));
+    // 3,200 units in 16 s.
+    const double start = Clock::Now() - (1600 - strip.Position().x) / 200;
+    const auto expected = [&] { return 1600 - 200 * (Clock::Now() - start); };
+    game.Advance(3);
+    EXPECT_NEAR(strip.Position().x, expected(), 1);
+
+    game.wire.Unscript(NoticesPath);
+    const auto goAwayAndBack = [&](const std::function<void()>& meanwhile) {
+        game.Tap("ldBtn");
+        game.Advance(3);
+        ASSERT_FALSE(game.IsShown("MainPanel"));
+        meanwhile();
+        game.Tap("dtBtn");
+        game.Settle();
+        ASSERT_TRUE(game.IsShown("MainPanel"));
+    };
+    goAwayAndBack([] {});
+    EXPECT_THAT(game.wire.Paths(), Contains(NoticesPath));
+    EXPECT_NEAR(strip.Position().x, expected(), 1) << "back after a failed notices request";
+
+    goAwayAndBack([&] {
+        game.wire.Answer(NoticesPath, Page(Json::Array(), 0));
+        SendCommand<MyCommandList::GetAnnouncementListCommand>(1);
+        game.Frame();
+        EXPECT_NEAR(strip.Position().x, expected(), 1) << "a notice behind another screen";
+        game.wire.Unscript(NoticesPath);
+    });
+    EXPECT_NEAR(strip.Position().x, expected(), 1);
+
+    game.wire.Answer(NoticesPath, Page(Json::Array(), 0));
+    SendCommand<MyCommandList::GetAnnouncementListCommand>(1);
+    game.Frame();
+    EXPECT_NEAR(strip.Position().x, 1600, 4);
+    game.Advance(16);
+    EXPECT_NEAR(strip.Position().x, 1600, 4) << "once across, and from the right again";
 }
 
 TEST(Home, ALogOutDuringTheFadeEndsOnTheLoginScreen) {

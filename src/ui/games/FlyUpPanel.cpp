@@ -35,7 +35,7 @@ FlyUpPanel::FlyUpPanel()
 
 void FlyUpPanel::OnCreate() {
     GetModel<ConfigModel>().AnnouncementConfigs.SubscribeWithValue(
-        WhileAlive(), [this](const auto&) { _announcement.StartScrolling(); });
+        WhileAlive(), [this](const auto&) { _announcement.Restart(); });
 }
 
 void FlyUpPanel::ShowPeriod(const GameInfoData& period, std::optional<int> countdown) {

@@ -124,7 +124,7 @@ void MainPanel::AddListen() {
     RegisterEvent<MyEventList::DoActiveOrUpSkillEvent>(WhileAlive(), ConfirmSkillChange);
 
     auto& config = GetModel<ConfigModel>();
-    config.AnnouncementConfigs.Subscribe(WhileAlive(), [this](const auto&) { _marquee.StartScrolling(); });
+    config.AnnouncementConfigs.Subscribe(WhileAlive(), [this](const auto&) { _marquee.Restart(); });
     config.MainPopInfoList.Subscribe(WhileAlive(), [this, &user](const auto&) {
         if (user.UserInfoDate->IsVerified())
             StartTask(ShowMainPop());
