@@ -48,6 +48,23 @@ TEST_F(RealWebSocket, DeliversALongMessageWholeAndThenTheClose) {
     EXPECT_EQ(texts[1], message.toStdString());
 }
 
+TEST_F(RealWebSocket, SaysWhenASendCannotGoOut) {
+    Open();
+    EXPECT_EQ(socket->Send("早"), "the socket is not open") << "still connecting";
+    AwaitNews(1);
+    ASSERT_TRUE(server.hasPendingConnections()) << texts[0];
+    const std::unique_ptr<QWebSocket> peer(server.nextPendingConnection());
+    QString heard;
+    QObject::connect(peer.get(), &QWebSocket::textMessageReceived, [&](const QString& text) { heard = text; });
+    EXPECT_EQ(socket->Send("仙"), std::nullopt);
+    game.AwaitOutside([&] { return !heard.isEmpty(); });
+    EXPECT_EQ(heard.toStdString(), "仙");
+
+    peer->abort();
+    AwaitNews(2);
+    EXPECT_EQ(socket->Send("晚"), "the socket is not open");
+}
+
 TEST_F(RealWebSocket, FailsWhenNobodyListensOrAHeaderIsUnsafe) {
     Open("token\r\nX-Other: 1");
     server.close();

@@ -17,9 +17,12 @@ public:
         _sockets._listener = {};
     }
 
-    void Send(const std::string& text) override {
+    std::optional<std::string> Send(const std::string& text) override {
+        if (_sockets.refusesSends)
+            return _sockets.refusesSends;
         _sockets.sent.push_back(text);
         _sockets._unsent.push_back(text);
+        return std::nullopt;
     }
 
 private:
@@ -50,8 +53,9 @@ void Sockets::Exchange(bool hasTimePassed, const Await& await) {
     }
     _isInStep = false;
     _unsent.emplace_back(Sync);
+    // What the real socket cannot take ends it, and that comes as news.
     for (const std::string& text : std::exchange(_unsent, {}))
-        _real->Send(text);
+        static_cast<void>(_real->Send(text));
     await([this] { return _isInStep || _hasEnded; });
     for (const WebSocketNews& news : std::exchange(_unheard, {}))
         _listener(news);

@@ -12,6 +12,8 @@ class Sockets final : public WebSocketTransport {
 public:
     /// Whether a scripted socket opens by itself. If not, it waits for `Accept` or `Fail`.
     bool acceptsAtOnce = true;
+    /// While set, the game's socket takes no message, for this reason.
+    std::optional<std::string> refusesSends;
     std::vector<WebSocketRequest> opened;
     std::vector<std::string> sent;
 

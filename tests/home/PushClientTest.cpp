@@ -64,6 +64,49 @@ TEST(PushClient, TriesAgainThreeSecondsAfterEachKindOfLoss) {
     EXPECT_FALSE(game.sockets.IsHeld());
 }
 
+TEST(PushClient, ASendThatCannotGoOutLosesTheConnectionAndTriesAgain) {
+    Game game;
+    OpenScriptedHome(game);
+    std::vector<std::string> errors;
+    Client().onError.Subscribe(game.Find("MainPanel").Get<MainPanel>()->WhileAlive(),
+                               [&](const std::string& error) { errors.push_back(error); });
+    // The switch asks for the player's record, whose answer connects at once.
+    const struct {
+        std::string error;
+        std::function<void()> send;
+        double reconnectsAfter;
+    } sends[]{
+        {"Failed to send heartbeat: the socket is not open",
+         [&] { game.AdvanceUntil([&] { return !errors.empty(); }, 26); }, 3},
+        {"Failed to send message: 3 of 31 bytes were taken", [&] { game.Tap("openAutoAttackBtn"); }, 0},
+    };
+    for (const auto& [error, send, reconnectsAfter] : sends) {
+        SCOPED_TRACE(error);
+        game.ExpectError(error);
+        ASSERT_TRUE(Client().IsConnected());
+        const std::size_t opened = game.sockets.opened.size();
+        game.log.clear();
+        game.sockets.refusesSends = error.substr(error.find(": ") + 2);
+        send();
+        game.sockets.refusesSends.reset();
+        game.Frame();
+        EXPECT_THAT(errors, ElementsAre(error));
+        const auto logged = [&](const std::string& line) {
+            return std::ranges::find(game.log, line) - game.log.begin();
+        };
+        EXPECT_LT(logged(error), logged("WebSocket disconnected"));
+        EXPECT_LT(logged("WebSocket disconnected"), std::ssize(game.log));
+        EXPECT_THAT(game.log, Not(Contains("Heartbeat sent")));
+
+        game.Advance(reconnectsAfter - 0.1);
+        EXPECT_EQ(Client().IsConnected(), reconnectsAfter == 0);
+        game.Advance(0.15);
+        EXPECT_THAT(game.sockets.opened, SizeIs(opened + 1));
+        EXPECT_TRUE(Client().IsConnected());
+        errors.clear();
+    }
+}
+
 TEST(PushClient, ACancelledConnectLeavesANewerOneAlone) {
     Game game;
     game.sockets.acceptsAtOnce = false;

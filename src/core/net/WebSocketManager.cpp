@@ -65,12 +65,27 @@ void WebSocketManager::Disconnect(bool tryReconnect) {
 }
 
 void WebSocketManager::Send(const std::string& message) {
+    SendOrLose(message, "Failed to send message: ");
+}
+
+bool WebSocketManager::SendOrLose(const std::string& message, std::string_view failure) {
     if (!_isConnected) {
         Log::Warning("Attempted to send message while not connected");
-        return;
+        return false;
     }
-    _webSocket->Send(message);
+    if (const auto reason = _webSocket->Send(message)) {
+        const std::string error = std::string(failure) + *reason;
+        Log::Error("{0}", error);
+        EnqueueAction([this, error, connection = _connection.Current()] {
+            onError.Emit(error);
+            // A newer connection is not the one that failed.
+            if (connection.IsAlive())
+                HandleDisconnection();
+        });
+        return false;
+    }
     Log::Debug("Message sent: {0}", Masked(message));
+    return true;
 }
 
 void WebSocketManager::EnqueueAction(std::function<void()> action) {
@@ -186,8 +201,8 @@ Task WebSocketManager::ConnectionTimeoutCheck() {
 Task WebSocketManager::Heartbeat() {
     while (true) {
         co_await Wait(heartbeatInterval);
-        Send(R"({"type":"heartbeat"})");
-        Log::Debug("Heartbeat sent");
+        if (SendOrLose(R"({"type":"heartbeat"})", "Failed to send heartbeat: "))
+            Log::Debug("Heartbeat sent");
     }
 }
 

@@ -66,6 +66,8 @@ private:
     void OnText(const std::string& text);
     void OnFailed(const std::string& reason);
     void ReportError(const std::string& error);
+    /// False when it did not go: not connected, or the socket could not take it, which loses the connection.
+    bool SendOrLose(const std::string& message, std::string_view failure);
     void HandleDisconnection();
     void SafeCleanup();
     void ScheduleReconnect();

@@ -1,9 +1,11 @@
 #include "engine/net/WebSocket.h"
 
 #include "engine/app/Shared.h"
+#include "engine/data/QtText.h"
 
 #include <QSslConfiguration>
 #include <QWebSocket>
+#include <fmt/core.h>
 
 inline namespace Engine {
 namespace {
@@ -59,7 +61,17 @@ public:
         _socket.abort();
     }
 
-    void Send(const std::string& text) override { _socket.sendTextMessage(QString::fromStdString(text)); }
+    std::optional<std::string> Send(const std::string& text) override {
+        if (_socket.state() != QAbstractSocket::ConnectedState)
+            return "the socket is not open";
+        const QString message = ToQString(text);
+        const qint64 size = message.toUtf8().size();
+        // The toolkit counts the bytes of the message that it wrote, and stops at the first that it cannot.
+        const qint64 taken = _socket.sendTextMessage(message);
+        if (taken < size)
+            return fmt::format("{} of {} bytes were taken: {}", taken, size, _socket.errorString().toStdString());
+        return std::nullopt;
+    }
 
 private:
     void Tell(const WebSocketNews& news) const {

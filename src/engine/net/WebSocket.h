@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ class WebSocket {
 public:
     virtual ~WebSocket() = default;
 
-    /// One text message. A failure comes as news.
-    virtual void Send(const std::string& text) = 0;
+    /// One text message. What fails once it has gone comes as news; what keeps it from going whole is the answer: the
+    /// socket is not open, or it took less than all of it.
+    [[nodiscard]] virtual std::optional<std::string> Send(const std::string& text) = 0;
 };
 
 class WebSocketTransport {
