@@ -6,10 +6,13 @@
 #include "Processes.h"
 
 #include "core/net/WebSocketManager.h"
+#include "core/widgets/RowFill.h"
 #include "harness/Game.h"
 #include "harness/LocalServer.h"
 #include "model/PushRecords.h"
 #include "tour/Tours.h"
+#include "ui/economy/MarketPanel.h"
+#include "ui/economy/PublishProductPanel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -197,6 +200,58 @@ void ListRows(benchmark::State& state) {
             fmt::format("goal: 2 x adding them to an empty list, {0:.1f} ms", empty)});
 }
 
+constexpr int CatalogueItems = 2000;
+
+Json Catalogue() {
+    Json items = Json::Array();
+    for (int item = 0; item < CatalogueItems; ++item) {
+        items.Add(
+            {{"id", item % 27 + 1}, {"title", fmt::format("灵草{0}", item)}, {"type", "2"}, {"requestType", "0"}});
+    }
+    return items;
+}
+
+/// The publishing pop-up over the market board, where the player opens it. Its catalogue of tradeable items comes in
+/// one answer, here of 2,000 items: every frame from the answer to the one that makes the last row, and how long that
+/// takes at 60 frames a second, where a frame that overruns delays the next.
+void LongCatalogue(benchmark::State& state) {
+    Scenario& play = TheScenario();
+    Game& game = play.game;
+    const std::string path = "/mark/selectIndex";
+    const std::string rows = "PublishProductPanel/rowTemplate";
+    const Json items = Catalogue();
+    PanelService::Open<MarketPanel>(PanelLayer::Common, {.MarketType = 1});
+    play.Advance(1);
+    std::vector<double> frames;
+    std::vector<double> untilLast;
+    for (auto _ : state) {
+        game.wire.Hold(path);
+        game.Tap("MarketPanel/publishBtn");
+        play.Advance(0.5);
+        game.wire.Reply(path, Success(items));
+        double waited = 0;
+        std::size_t made = 0;
+        for (int frame = 0; frame < 10 * CatalogueItems && made < CatalogueItems; ++frame) {
+            frames.push_back(play.TimedFrame());
+            waited += std::max(frames.back(), 1000 * Game::FrameSeconds);
+            made = game.IsShown(rows) ? game.Count(rows) : 0;
+        }
+        untilLast.push_back(waited);
+        state.SetIterationTime(waited / 1000);
+        PanelService::Close<PublishProductPanel>();
+        play.Advance(0.4);
+        play.Forget();
+    }
+    game.wire.Unscript(path);
+    PanelService::CloseAllPanel();
+    play.Advance(0.1);
+    GoHome(game);
+    ReportFrames("publishing catalogue of 2,000 items, while it fills", frames, state);
+    state.counters["until_last_row_ms"] = Percentile(untilLast, 0.5);
+    Report({"publishing catalogue of 2,000 items, answer to its last row (median)", Percentile(untilLast, 0.5), "ms",
+            5000, fmt::format("{0} rows a frame", RowFill::RowsPerFrame)});
+}
+
 /// The panels to open by name. The boot screen is left to the start-up benchmarks, since it would start the boot over.
 std::vector<std::string> Panels() {
     auto names = PanelRegistry::Names();
@@ -321,6 +376,10 @@ void RegisterPlay() {
         ->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Frames/RealmGame", RealmGame)->UseManualTime()->Iterations(1800)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("List/AddTenRows", ListRows)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("List/LongCatalogue", LongCatalogue)
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Panels/OpenTwice", PanelOpens)->Iterations(1)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Memory/ThousandOpens", ThousandOpens)->Iterations(1)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Memory/HourOfBattle", HourOfBattle)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -74,6 +74,17 @@ TEST(Skills, TheOverviewFollowsBothLists) {
     skills.SkillDropList.Set({});
     EXPECT_EQ(game.Count("rowTemplate"), 1);
     EXPECT_THAT(game.Texts("GoodsContent"), IsEmpty());
+
+    // Every item that a skill drops has its tile, and every skill its row.
+    SkillConfig rich = Blaze();
+    rich.skillLevelPropConfigQueryResps.resize(20, rich.skillLevelPropConfigQueryResps.front());
+    rich.skillLevelPropConfigQueryResps.back().num = 77;
+    skills.SkillConfigList.Set({.records = std::vector(20, rich)});
+    game.Advance(0.2);
+    EXPECT_EQ(game.Count("rowTemplate"), 20);
+    EXPECT_EQ(game.Count("rowTemplate[19]/tileTemplate"), 20);
+    EXPECT_EQ(game.TextOf("rowTemplate[19]/tileTemplate[19]/danNumText"), "77");
+    game.Photograph("SkillInfoPanel-manyDrops");
 }
 
 } // namespace

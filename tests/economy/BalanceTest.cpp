@@ -104,6 +104,21 @@ TEST_F(Balances, OpenedAgainItStartsOverWithTheNewCoin) {
     EXPECT_THAT(game.wire.Bodies("/mp/tMember/gemstoneChangeResp"), SizeIs(1));
 }
 
+TEST_F(Balances, OfferEveryMovementTypeThatTheServerNames) {
+    Json types = Json::Array();
+    for (int type = 0; type < 130; ++type)
+        types.Add({{"typeName", Format("类型{0}", type)}});
+    game.wire.Answer(Types, types);
+    OpenDetail(1);
+    game.Tap("typeDropdown");
+    EXPECT_EQ(game.Count("menu/option"), 130);
+    game.Photograph("BalanceRecordPanel-manyTypes");
+    game.Tap("menu/option[129]");
+    game.Settle();
+    EXPECT_EQ(game.TextOf("curTypeText"), "排序方式：类型129");
+    EXPECT_EQ(game.wire.Bodies(Movements).back(), Filter(1, 0, R"(\u7C7B\u578B129)"));
+}
+
 TEST_F(Balances, WithoutMovementTypesTheTimeFilterStillWorks) {
     game.wire.Answer(Types, Json::Array());
     game.wire.Answer(Movements, Page(Json::Array(), 0));

@@ -1,4 +1,5 @@
 #include "command/PlayerCommands.h"
+#include "core/widgets/RowFill.h"
 #include "harness/Game.h"
 #include "harness/LocalServer.h"
 #include "model/ConfigModel.h"
@@ -167,6 +168,61 @@ TEST_F(Market, SellingIsBoundByTheHeldAndTheWantedCount) {
         Tap("BuyProductPanel/closeBtn");
     }
     EXPECT_EQ(game.wire.Bodies(HeldCount).at(0), R"({"id":"4","type":"0","saleType":""})");
+}
+
+Json Catalogue(int count, const std::string& name) {
+    Json items = Json::Array();
+    for (int item = 0; item < count; ++item)
+        items.Add(
+            {{"id", item % 27 + 1}, {"title", Format("{0}{1}", name, item)}, {"type", "2"}, {"requestType", "0"}});
+    return items;
+}
+
+TEST_F(Market, TheCatalogueGivesEveryItemARowAFewEachFrame) {
+    constexpr auto Rows = "PublishProductPanel/rowTemplate";
+    const auto rowCounts = [&](std::size_t until) {
+        std::vector<std::size_t> counts;
+        for (int frame = 0; frame < 400 && (counts.empty() || counts.back() != until); ++frame) {
+            game.Frame();
+            counts.push_back(game.IsShown(Rows) ? game.Count(Rows) : 0);
+        }
+        return counts;
+    };
+    // No frame makes more than a slice, and the screen stays tappable while it fills.
+    const auto expectSlices = [](const std::vector<std::size_t>& counts) {
+        for (std::size_t frame = 1; frame < counts.size(); ++frame)
+            EXPECT_LE(counts[frame] - counts[frame - 1], RowFill::RowsPerFrame) << "frame " << frame;
+    };
+
+    game.wire.Answer("/mark/selectIndex", Catalogue(130, "灵草"));
+    PanelService::Open<PublishProductPanel>(PanelLayer::PopUI, {.MarketType = 1});
+    const auto counts = rowCounts(130);
+    ASSERT_EQ(counts.back(), 130);
+    EXPECT_GT(counts.size(), 130 / RowFill::RowsPerFrame);
+    expectSlices(counts);
+    EXPECT_EQ(game.TextOf("rowTemplate[129]/danNameText"), "灵草129");
+    game.Tap("rowTemplate[129]/actionBtn");
+    EXPECT_EQ(game.TextOf("pickedText"), "灵草129");
+    game.Photograph("PublishProductPanel-long");
+
+    // A newer answer takes the place of a long one that is still filling.
+    game.wire.Answer("/mark/selectIndex", Catalogue(2000, "仙丹"));
+    game.Tap("danBtn");
+    game.Advance(0.2);
+    ASSERT_LT(game.Count(Rows), 2000);
+    game.wire.Answer("/mark/selectIndex", Catalogue(30, "碎片"));
+    game.Tap("debrisBtn");
+    EXPECT_EQ(rowCounts(30).back(), 30);
+    game.Advance(1);
+    EXPECT_EQ(game.Count(Rows), 30);
+    EXPECT_EQ(game.TextOf("rowTemplate[29]/danNameText"), "碎片29");
+
+    game.wire.Answer("/mark/selectIndex", Catalogue(2000, "仙丹"));
+    game.Tap("danBtn");
+    const auto all = rowCounts(2000);
+    ASSERT_EQ(all.back(), 2000);
+    expectSlices(all);
+    EXPECT_EQ(game.TextOf("rowTemplate[1999]/danNameText"), "仙丹1999");
 }
 
 TEST_F(Market, PublishingPreviewsTheProceeds) {

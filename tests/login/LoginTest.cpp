@@ -212,6 +212,7 @@ TEST(Announcements, ATapOnAToastIsTheToastsAndTheRestOfTheListStaysOpen) {
     const auto under = std::ranges::find_if(
         rows, [&](const View& row) { return std::abs(row.WorldPosition().y - toast.y) < row.Size().y / 2; });
     ASSERT_NE(under, rows.end()) << "no row lies under the toast";
+    game.Photograph("AnnouncementListPanel-toast");
     const auto opened = [&] { return game.IsShown("AnnouncementRecordPanel"); };
     game.TapAt(toast);
     game.Settle();

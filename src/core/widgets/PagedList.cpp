@@ -4,7 +4,7 @@
 
 inline namespace UI {
 
-PagedList::PagedList(Behaviour& owner, Options options) : _options(options) {
+PagedList::PagedList(Behaviour& owner, Options options) : _options(options), _fill(owner) {
     Scroll = owner.Bind("Scroll");
     Content = owner.Bind("Content");
     rowTemplate = owner.Bind(options.rowTemplate);
@@ -13,6 +13,7 @@ PagedList::PagedList(Behaviour& owner, Options options) : _options(options) {
 
 void PagedList::Query(std::function<void(int page)> request) {
     _request = std::move(request);
+    _fill.Stop();
     _current = 1;
     _isClear = true;
     _request(_current);
@@ -25,19 +26,23 @@ bool PagedList::Replaces(int pageNumber) const {
 
 bool PagedList::BeginPage(int pageNumber) {
     if (!Replaces(pageNumber)) {
-        // A later page of a query that a fresh one has overtaken is dropped.
-        return !_isClear && (pageNumber < 1 || pageNumber == _current);
+        // A later page of a query that a fresh one has overtaken is dropped, and so is one that comes again while it
+        // is still being filled.
+        return !_isClear && !_fill.IsFilling() && (pageNumber < 1 || pageNumber == _current);
     }
     _current = 1;
     MyTools::ClearData(Content);
     return true;
 }
 
-void PagedList::EndPage(int total) {
+void PagedList::ShowPage(bool isEmpty) {
     if (_current == 1)
-        Scroll.SetEmpty(Content.Children().empty());
+        Scroll.SetEmpty(isEmpty);
     if (_options.scrollToTop)
         Scroll.ScrollToTop();
+}
+
+void PagedList::EndPage(int total) {
     _maxSize = total;
     _isLoading = false;
     ++_current;

@@ -1,23 +1,11 @@
 #pragma once
 
 #include "core/GameManage.h"
+#include "core/widgets/RowFill.h"
 #include "engine/scene/Views.h"
 #include "model/PageData.h"
 
 inline namespace UI {
-
-/// The records of one answer that get a row. No list of the game is nearly this long, and making rows for whatever a
-/// server sends would freeze the screen.
-template <class Record>
-std::span<const Record> RowsToShow(const std::vector<Record>& records) {
-    return std::span(records).first(std::min<std::size_t>(records.size(), 120));
-}
-
-/// The same for the tiles inside one row.
-template <class Record>
-std::span<const Record> TilesToShow(const std::vector<Record>& records) {
-    return std::span(records).first(std::min<std::size_t>(records.size(), 15));
-}
 
 /// A server list that asks for its next page as the player scrolls. It binds its owner's `Scroll`, `Content` and row
 /// template.
@@ -40,18 +28,19 @@ public:
 
     /// Takes an answer, and calls `Init(record, extra...)` on a new `Row` for each record.
     template <class Row, class Record, class... Extra>
-    void Fill(const PageData<Record>& page, Extra&&... extra) {
-        FillWith(page, [&](const Record& record) { AddRow<Row>().Init(record, extra...); });
+    void Fill(const PageData<Record>& page, Extra... extra) {
+        FillWith(page, [this, extra...](const Record& record) { AddRow<Row>().Init(record, extra...); });
     }
 
-    /// The same for rows that need more: `addRow` gets each record, and calls `AddRow`.
+    /// The same for rows that need more: `addRow` gets each record, and calls `AddRow`. The rows come a slice a frame
+    /// (`RowFill`), so `addRow` must hold what it needs by value. The next page is asked for only once they are all
+    /// there.
     template <class Page, class AddRowFor>
     void FillWith(const Page& page, AddRowFor addRow) {
         if (!BeginPage(page.current))
             return;
-        for (const auto& record : RowsToShow(page.records))
-            addRow(record);
-        EndPage(page.total);
+        ShowPage(page.records.empty());
+        _fill.Start(page.records, std::move(addRow), [this, total = page.total] { EndPage(total); });
     }
 
     template <class Row>
@@ -68,6 +57,7 @@ public:
 private:
     [[nodiscard]] bool Replaces(int pageNumber) const;
     bool BeginPage(int pageNumber);
+    void ShowPage(bool isEmpty);
     void EndPage(int total);
     void OnScroll(double position);
     void LoadNextPage();
@@ -76,6 +66,7 @@ private:
     ScrollView Scroll;
     View Content;
     Template rowTemplate;
+    RowFill _fill;
     std::function<void(int page)> _request;
     int _current = 1; ///< the page to ask for next
     int _maxSize = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/widgets/ColorControl.h"
-#include "core/widgets/PagedList.h"
+#include "core/widgets/RowFill.h"
 #include "items/cultivation/needMaterialsImage.h"
 #include "ui/cultivation/SelectNumPanel.h"
 
@@ -18,8 +18,9 @@ public:
         danResultText.SetText(pill.content);
         NeedCoinImage.SetSprite(MyTools::GetMaterialImage(pill.PriceKind(), 1));
         danImage.SetSprite(MyTools::GetDanImageBackground(pill.pillId));
-        for (const PropInfoResp& material : TilesToShow(pill.propInfoResps))
-            needMaterialsImage.Instantiate<UI::needMaterialsImage>(content).Init(material, pill.pillId);
+        _tiles.Start(pill.propInfoResps, [this, pillId = pill.pillId](const PropInfoResp& material) {
+            needMaterialsImage.Instantiate<UI::needMaterialsImage>(content).Init(material, pillId);
+        });
         refiningBtn.SetClick([pill] { SelectNumPanel::OpenFor(pill); });
     }
 
@@ -33,6 +34,7 @@ private:
     Image NeedCoinImage = Bind("NeedCoinImage");
     ButtonPro& refiningBtn = Bind("refiningBtn");
     View content = Bind("content");
+    RowFill _tiles{*this};
 };
 
 } // namespace UI

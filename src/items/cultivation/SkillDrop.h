@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/widgets/PagedList.h"
 #include "items/cultivation/SkillDropGoods.h"
 #include "items/cultivation/SkillHeading.h"
 
@@ -12,7 +11,7 @@ public:
     void Init(const SkillConfig& skill) {
         heading.Init(skill);
         timesText.SetText(Format("每天释放次数:{0}", skill.release));
-        SkillDropGoods::Fill(content, tileTemplate, TilesToShow(skill.skillLevelPropConfigQueryResps));
+        SkillDropGoods::Fill(_tiles, content, tileTemplate, skill.skillLevelPropConfigQueryResps);
     }
 
 private:
@@ -20,6 +19,7 @@ private:
     Text timesText = Bind("timesText");
     View content = Bind("content");
     Template tileTemplate = Bind("tileTemplate");
+    RowFill _tiles{*this};
 };
 
 } // namespace UI

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/tools/MyTools.h"
+#include "core/widgets/RowFill.h"
 #include "model/SkillRecords.h"
-
-#include <span>
 
 inline namespace UI {
 
@@ -11,10 +10,12 @@ inline namespace UI {
 class SkillDropGoods final : public Behaviour {
 public:
     /// Replaces what the container holds with a tile for each item.
-    static void Fill(const View& container, const Template& tile, std::span<const SkillLevelPropConfig> items) {
+    static void Fill(RowFill& fill, const View& container, const Template& tile,
+                     const std::vector<SkillLevelPropConfig>& items) {
         MyTools::ClearData(container);
-        for (const SkillLevelPropConfig& item : items)
+        fill.Start(items, [container, tile](const SkillLevelPropConfig& item) {
             tile.Instantiate<SkillDropGoods>(container).Init(item);
+        });
     }
 
     void Init(const SkillLevelPropConfig& item) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/widgets/PagedList.h"
 #include "items/economy/danBgImg.h"
 
 inline namespace UI {
@@ -13,7 +12,7 @@ public:
         timeText.SetText(record.createTime);
         allImg.SetActive(record.IsMultiDraw());
         oneImg.SetActive(!record.IsMultiDraw());
-        danBgImg::Fill(content, tileTemplate, TilesToShow(record.list));
+        danBgImg::Fill(_tiles, content, tileTemplate, record.list);
     }
 
 private:
@@ -23,6 +22,7 @@ private:
     View oneImg = Bind("oneImg");
     View content = Bind("content");
     Template tileTemplate = Bind("tileTemplate");
+    RowFill _tiles{*this};
 };
 
 } // namespace UI

@@ -48,7 +48,7 @@ private:
             // A late answer for the market that the player has just left must not fill this one.
             if (!view.IsActive() || isSell != _isSell)
                 return;
-            _list.FillWith(page, [&](const MarketOrderData& order) {
+            _list.FillWith(page, [this, isSell](const MarketOrderData& order) {
                 _list.AddRow<Row>().Init(MarketProductData::From(order, isSell));
             });
         });

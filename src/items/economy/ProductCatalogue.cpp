@@ -2,7 +2,6 @@
 
 #include "command/MarketCommands.h"
 #include "core/tools/MyTools.h"
-#include "core/widgets/PagedList.h"
 
 inline namespace UI {
 namespace {
@@ -24,7 +23,7 @@ private:
 
 } // namespace
 
-ProductCatalogue::ProductCatalogue(Behaviour& owner, bool isMarketMain) : _isMarketMain(isMarketMain) {
+ProductCatalogue::ProductCatalogue(Behaviour& owner, bool isMarketMain) : _isMarketMain(isMarketMain), _rows(owner) {
     Scroll = owner.Bind("Scroll");
     Content = owner.Bind("Content");
     rowTemplate = owner.Bind("rowTemplate");
@@ -38,12 +37,12 @@ void ProductCatalogue::Load(const std::string& type) {
 void ProductCatalogue::Fill(const std::vector<ProductSelectData>& items) {
     idBtnList.clear();
     MyTools::ClearData(Content);
-    for (const ProductSelectData& item : RowsToShow(items)) {
+    _rows.Start(items, [this](const ProductSelectData& item) {
         auto& row = rowTemplate.Instantiate<ChooseProductInfo>(Content);
         row.Init(item);
         row.actionBtn.SetClick([this, &row, item] { Pick(row.actionBtn, item); });
         idBtnList.push_back(&row.actionBtn);
-    }
+    });
     Scroll.SetEmpty(items.empty());
     Scroll.ScrollToTop();
 }

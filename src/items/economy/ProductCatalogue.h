@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/ButtonPro.h"
+#include "core/widgets/RowFill.h"
 #include "model/MarketRecords.h"
 
 inline namespace UI {
@@ -23,6 +24,7 @@ private:
     ScrollView Scroll;
     View Content;
     Template rowTemplate;
+    RowFill _rows;
     std::vector<ButtonPro*> idBtnList;
 };
 

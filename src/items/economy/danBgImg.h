@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tools/MyTools.h"
+#include "core/widgets/RowFill.h"
 #include "model/LotteryRecords.h"
 
 inline namespace UI {
@@ -14,10 +15,10 @@ public:
 
     /// Puts a tile for each prize in place of what the container holds.
     template <class Prize>
-    static void Fill(const View& container, const Template& tile, std::span<const Prize> prizes) {
+    static void Fill(RowFill& fill, const View& container, const Template& tile, const std::vector<Prize>& prizes) {
         MyTools::ClearData(container);
-        for (const Prize& prize : prizes)
-            tile.Instantiate<danBgImg>(container).Init(prize);
+        fill.Start(prizes,
+                   [container, tile](const Prize& prize) { tile.Instantiate<danBgImg>(container).Init(prize); });
     }
 
 private:

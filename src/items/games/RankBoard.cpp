@@ -48,10 +48,11 @@ void RankBoard::Open(std::string_view title, std::string_view figureTitle) {
 }
 
 void RankBoard::Show(const RankRecordData& board) {
-    const auto entries = RowsToShow(board.rankingList);
+    const auto& entries = board.rankingList;
     MyTools::ClearData(Content);
-    for (const RankRecordInfo& entry : entries)
+    _rows.Start(entries, [this](const RankRecordInfo& entry) {
         rowTemplate.Instantiate<RankRecord>(Content).Init(entry.head, entry.rank, entry.nickName, entry.totalProfit);
+    });
     for (std::size_t place = 0; place < _RankPerson.size(); ++place) {
         _RankPerson[place]->GetView().SetActive(place < entries.size());
         if (place < entries.size())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/HeadControl.h"
+#include "core/widgets/RowFill.h"
 #include "model/WalletRecords.h"
 
 inline namespace UI {
@@ -47,6 +48,7 @@ private:
     ScrollView Scroll = _owner.Bind("Scroll");
     View Content = _owner.Bind("Content");
     Template rowTemplate = _owner.Bind("rowTemplate");
+    RowFill _rows{_owner};
     std::vector<RankPerson*> _RankPerson = _owner.Bind("_RankPerson");
     RankRecord& myRankRecord = _owner.Bind("myRankRecord");
     Text rankTipsText = _owner.Bind("rankTipsText");

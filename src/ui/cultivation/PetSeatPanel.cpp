@@ -16,8 +16,7 @@ REGISTER_PANEL(PetSeatPanel);
 void PetSeatPanel::OnOpen() {
     GetModel<AnimalModel>().SeatInfoDate.Subscribe(WhileShown(), [this](const auto& seats) {
         MyTools::ClearData(Content);
-        for (const SeatInfoData& seat : RowsToShow(seats))
-            PetSeat.Instantiate<UI::PetSeat>(Content).Init(seat);
+        _rows.Start(seats, [this](const SeatInfoData& seat) { PetSeat.Instantiate<UI::PetSeat>(Content).Init(seat); });
     });
     RegisterEvent<MyEventList::DoUpSeatEvent>(WhileShown(), [](const MyEventList::DoUpSeatEvent& event) {
         UIHelper::Alert(AlertType::Info, event.isActivity ? "升级成功" : "激活成功");

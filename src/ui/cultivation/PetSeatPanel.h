@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/PopUpPanel.h"
+#include "core/widgets/RowFill.h"
 
 inline namespace UI {
 
@@ -16,6 +17,7 @@ private:
 
     Template PetSeat = Bind("PetSeat");
     View Content = Bind("Content");
+    RowFill _rows{*this};
     ButtonPro& prizeBtn = Bind("prizeBtn");
 };
 

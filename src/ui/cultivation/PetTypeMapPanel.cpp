@@ -13,8 +13,9 @@ void PetTypeMapPanel::OnOpen() {
     GetModel<AnimalModel>().AnimalInfoDate.Subscribe(WhileShown(), [this](const auto& pets) {
         const Decimal stoneNum = GetModel<UserInfoModel>().UserInfoDate->gemstone;
         MyTools::ClearData(Content);
-        for (const AnimalInfoData& pet : RowsToShow(pets))
+        _rows.Start(pets, [this, stoneNum](const AnimalInfoData& pet) {
             PetCard.Instantiate<UI::PetCard>(Content).Init(pet, stoneNum);
+        });
     });
     SendCommand<MyCommandList::GetAnimalInfoCommand>();
 }

@@ -83,9 +83,9 @@ void RefiningDanPanel::ShowState(const AlchemyInfo& info) {
 void RefiningDanPanel::FillPills(const AlchemyInfo& info) {
     MyTools::ClearData(upDan);
     MyTools::ClearData(downDan);
-    const auto pills = info.PillsOf(_DanIdList);
-    for (const PillInfoResp& pill : RowsToShow(pills))
+    _pills.Start(info.PillsOf(_DanIdList), [this](const PillInfoResp& pill) {
         danBtn.Instantiate<UI::danBtn>(pill.pillId <= 4 ? upDan : downDan).Init(pill);
+    });
 }
 
 Task RefiningDanPanel::RunCountdown(std::int64_t milliseconds, int needTime) {

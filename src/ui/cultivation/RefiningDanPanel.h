@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/PopUpPanel.h"
+#include "core/widgets/RowFill.h"
 #include "items/home/Property.h"
 #include "model/AlchemyRecords.h"
 
@@ -39,6 +40,7 @@ private:
     View upDan = Bind("upDan");
     View downDan = Bind("downDan");
     Template danBtn = Bind("danBtn");
+    RowFill _pills{*this};
 
     const std::vector<std::int64_t> _DanIdList{1, 2, 3, 4, 5, 6, 7, 8, 9};
     std::int64_t remainTime = 0; ///< milliseconds

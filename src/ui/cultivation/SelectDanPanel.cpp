@@ -11,9 +11,9 @@ REGISTER_PANEL(SelectDanPanel);
 
 void SelectDanPanel::OnOpen() {
     MyTools::ClearData(Content);
-    const auto pills = Data().panelData.PillsOf(Data()._DanIdList);
-    for (const PillInfoResp& pill : RowsToShow(pills))
+    _rows.Start(Data().panelData.PillsOf(Data()._DanIdList), [this](const PillInfoResp& pill) {
         RefiningDanInfo.Instantiate<UI::RefiningDanInfo>(Content).Init(pill);
+    });
 
     dropBtn.OnClick(WhileShown(), [] { PanelService::Open<DropRecordPanel>(PanelLayer::PopUI); });
     marketBtn.OnClick(WhileShown(), [this] {

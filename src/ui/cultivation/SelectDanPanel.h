@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/PopUpPanel.h"
+#include "core/widgets/RowFill.h"
 #include "model/AlchemyRecords.h"
 
 inline namespace UI {
@@ -22,6 +23,7 @@ private:
     ButtonPro& dropBtn = Bind("dropBtn");
     Template RefiningDanInfo = Bind("RefiningDanInfo");
     View Content = Bind("Content");
+    RowFill _rows{*this};
 };
 
 } // namespace UI

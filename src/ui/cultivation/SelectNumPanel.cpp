@@ -42,11 +42,12 @@ void SelectNumPanel::ShowPill() {
 
     _needMaterialList.clear();
     MyTools::ClearData(needMaterials);
-    for (const PropInfoResp& material : TilesToShow(pill.propInfoResps)) {
+    _tiles.Start(pill.propInfoResps, [this, pillId = pill.pillId](const PropInfoResp& material) {
         auto& tile = needMaterialsImage.Instantiate<UI::needMaterialsImage>(needMaterials);
-        tile.Init(material, pill.pillId);
+        tile.Init(material, pillId);
+        tile.ChangeCount(InputComponent.CurValue.Value());
         _needMaterialList.push_back(&tile);
-    }
+    });
     InputComponent.SetInputRange(0, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/widgets/InputComponent.h"
 #include "core/widgets/PopUpPanel.h"
+#include "core/widgets/RowFill.h"
 #include "items/cultivation/needMaterialsImage.h"
 
 inline namespace UI {
@@ -34,6 +35,7 @@ private:
     UI::InputComponent& InputComponent = Bind("InputComponent");
     View needMaterials = Bind("needMaterials");
     Template needMaterialsImage = Bind("needMaterialsImage");
+    RowFill _tiles{*this};
     Image coinImg = Bind("coinImg");
     Text needCoinNumText = Bind("needCoinNumText");
 

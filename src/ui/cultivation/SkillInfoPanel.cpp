@@ -11,12 +11,11 @@ void SkillInfoPanel::OnOpen() {
     auto& skills = GetModel<SkillModel>();
     skills.SkillConfigList.SubscribeWithValue(WhileShown(), [this](const auto& page) {
         MyTools::ClearData(Content);
-        for (const SkillConfig& skill : RowsToShow(page.records))
-            rowTemplate.Instantiate<SkillDrop>(Content).Init(skill);
+        _rows.Start(page.records,
+                    [this](const SkillConfig& skill) { rowTemplate.Instantiate<SkillDrop>(Content).Init(skill); });
     });
-    skills.SkillDropList.SubscribeWithValue(WhileShown(), [this](const auto& items) {
-        SkillDropGoods::Fill(GoodsContent, goodsTemplate, RowsToShow(items));
-    });
+    skills.SkillDropList.SubscribeWithValue(
+        WhileShown(), [this](const auto& items) { SkillDropGoods::Fill(_goods, GoodsContent, goodsTemplate, items); });
     SendCommand<MyCommandList::GetSkillDropListCommand>();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/PopUpPanel.h"
+#include "core/widgets/RowFill.h"
 
 inline namespace UI {
 
@@ -17,6 +18,8 @@ private:
     Template rowTemplate = Bind("rowTemplate");
     View Content = Bind("Content");
     Template goodsTemplate = Bind("goodsTemplate");
+    RowFill _rows{*this};
+    RowFill _goods{*this};
     View GoodsContent = Bind("GoodsContent");
 };
 

@@ -27,7 +27,7 @@ void SkillPanel::Fill(const SkillConfig& skill) {
     stoneNumText.SetText(Format("{0}", skill.nextLevel));
     learnBtn.SetText(skill.IsLearnt() ? "升级" : "学习");
     openBtn.SetText(skill.IsSwitchedOff() ? "开启" : "关闭");
-    SkillDropGoods::Fill(Content, skillDrop, RowsToShow(skill.skillLevelPropConfigQueryResps));
+    SkillDropGoods::Fill(_drops, Content, skillDrop, skill.skillLevelPropConfigQueryResps);
 
     const bool isLocked = GetModel<UserInfoModel>().UserInfoDate->gameLevel < skill.gameLevel;
     openBtn.SetActive(skill.IsLearnt());

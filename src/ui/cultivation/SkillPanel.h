@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/PopUpPanel.h"
+#include "core/widgets/RowFill.h"
 #include "items/cultivation/SkillHeading.h"
 
 inline namespace UI {
@@ -21,6 +22,7 @@ private:
     SkillHeading& heading = Bind("heading");
     Template skillDrop = Bind("skillDrop");
     View Content = Bind("Content");
+    RowFill _drops{*this};
     Image coinImg = Bind("coinImg");
     Text stoneNumText = Bind("stoneNumText");
     ButtonPro& openBtn = Bind("openBtn");

@@ -66,7 +66,7 @@ void BalanceRecordPanel::ShowBalance(const UserInfo& player) {
 
 void BalanceRecordPanel::ShowTypes(const std::vector<FlowRecordTypeData>& types) {
     std::vector<std::string> names;
-    for (const FlowRecordTypeData& type : RowsToShow(types))
+    for (const FlowRecordTypeData& type : types)
         names.push_back(type.typeName);
     typeDropdown.SetOptions(names);
     typeDropdown.SetValue(0);

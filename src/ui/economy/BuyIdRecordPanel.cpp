@@ -1,7 +1,6 @@
 #include "ui/economy/BuyIdRecordPanel.h"
 
 #include "command/WalletCommands.h"
-#include "core/widgets/PagedList.h"
 #include "items/economy/RecordInfo.h"
 
 inline namespace UI {
@@ -11,8 +10,9 @@ REGISTER_PANEL(BuyIdRecordPanel);
 void BuyIdRecordPanel::OnOpen() {
     GetModel<UserInfoModel>().GetNumberRecordList.Subscribe(WhileShown(), [this](const auto& page) {
         MyTools::ClearData(Content);
-        for (const UserGetNumberRecord& record : RowsToShow(page.records))
+        _rows.Start(page.records, [this](const UserGetNumberRecord& record) {
             rowTemplate.Instantiate<RecordInfo>(Content).Init(record);
+        });
         Scroll.SetEmpty(page.records.empty());
         Scroll.ScrollToTop();
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/PopUpPanel.h"
+#include "core/widgets/RowFill.h"
 
 inline namespace UI {
 
@@ -17,6 +18,7 @@ private:
     ScrollView Scroll = Bind("Scroll");
     View Content = Bind("Content");
     Template rowTemplate = Bind("rowTemplate");
+    RowFill _rows{*this};
 };
 
 } // namespace UI

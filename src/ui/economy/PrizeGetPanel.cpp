@@ -3,7 +3,6 @@
 #include "command/LotteryCommands.h"
 #include "command/PlayerCommands.h"
 #include "core/UIManager.h"
-#include "core/widgets/PagedList.h"
 #include "engine/audio/AudioPlayer.h"
 #include "items/economy/danBgImg.h"
 #include "ui/economy/PrizePanel.h"
@@ -15,7 +14,7 @@ REGISTER_PANEL(PrizeGetPanel);
 void PrizeGetPanel::OnOpen() {
     GetModel<ConfigModel>().LotteryReward.SubscribeWithValue(WhileShown(), [this](const auto& prizes) {
         MyTools::ClearData(Data().isAll ? contentOne : contentAll);
-        danBgImg::Fill(Data().isAll ? contentAll : contentOne, tileTemplate, RowsToShow(prizes));
+        danBgImg::Fill(_tiles, Data().isAll ? contentAll : contentOne, tileTemplate, prizes);
         Scroll.SetEmpty(prizes.empty());
     });
     GetBtn.OnClick(WhileShown(), [this] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/PopUpPanel.h"
+#include "core/widgets/RowFill.h"
 
 inline namespace UI {
 
@@ -23,6 +24,7 @@ private:
     View contentOne = Bind("contentOne");
     View contentAll = Bind("contentAll");
     Template tileTemplate = Bind("tileTemplate");
+    RowFill _tiles{*this};
     ButtonPro& GetBtn = Bind("GetBtn");
 };
 

@@ -4,7 +4,6 @@
 #include "command/PlayerCommands.h"
 #include "core/UIManager.h"
 #include "core/tools/UIHelper.h"
-#include "core/widgets/PagedList.h"
 #include "engine/audio/AudioPlayer.h"
 #include "items/economy/danBgImg.h"
 #include "model/AnimNames.h"
@@ -61,7 +60,7 @@ void PrizePanel::FollowModels() {
     });
     auto& config = GetModel<ConfigModel>();
     config.LotteryConfigs.Subscribe(WhileShown(), [this](const auto& prizes) {
-        danBgImg::Fill(content, tileTemplate, RowsToShow(prizes));
+        danBgImg::Fill(_tiles, content, tileTemplate, prizes);
         Scroll.SetEmpty(prizes.empty());
     });
     config.LotteryPriceConfig.Subscribe(WhileShown(), [this](const LotteryPriceConfig& prices) {

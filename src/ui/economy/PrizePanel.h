@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/ButtonPro.h"
+#include "core/widgets/RowFill.h"
 #include "engine/panel/PanelBase.h"
 #include "event/LotteryEvents.h"
 
@@ -27,6 +28,7 @@ private:
     ScrollView Scroll = Bind("Scroll");
     View content = Bind("content");
     Template tileTemplate = Bind("tileTemplate");
+    RowFill _tiles{*this};
     Text oneNumberText = Bind("oneNumberText");
     Text allNumberText = Bind("allNumberText");
     Text copperText = Bind("copperText");

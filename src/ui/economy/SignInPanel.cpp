@@ -3,7 +3,6 @@
 #include "command/PlayerCommands.h"
 #include "command/RewardCommands.h"
 #include "core/tools/UIHelper.h"
-#include "core/widgets/PagedList.h"
 #include "engine/app/Log.h"
 
 inline namespace UI {
@@ -29,7 +28,7 @@ void ConfirmAndReload(std::string_view message) {
 
 void SignInPanel::OnOpen() {
     GetModel<ConfigModel>().SignInConfigs.Subscribe(WhileShown(), [this](const auto& page) {
-        FillCalendar(RowsToShow(page.records));
+        FillCalendar(page.records);
         FillMilestones(page.records);
     });
     RegisterEvent<MyEventList::UserSignEvent>(WhileShown(), [](const auto&) { ConfirmAndReload("签到成功"); });
@@ -42,10 +41,9 @@ void SignInPanel::OnOpen() {
     GetSignInConfig();
 }
 
-void SignInPanel::FillCalendar(std::span<const SignInConfig> days) {
+void SignInPanel::FillCalendar(const std::vector<SignInConfig>& days) {
     MyTools::ClearData(Content);
-    for (const SignInConfig& day : days)
-        dayTemplate.Instantiate<SignInDaySell>(Content).Init(day);
+    _days.Start(days, [this](const SignInConfig& day) { dayTemplate.Instantiate<SignInDaySell>(Content).Init(day); });
     Scroll.SetEmpty(days.empty());
 
     const auto missed = std::ranges::find_if(days, &SignInConfig::IsMissed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/PopUpPanel.h"
+#include "core/widgets/RowFill.h"
 #include "items/economy/SignInCells.h"
 
 inline namespace UI {
@@ -14,12 +15,13 @@ public:
 
 private:
     void OnOpen() override;
-    void FillCalendar(std::span<const SignInConfig> days);
+    void FillCalendar(const std::vector<SignInConfig>& days);
     void FillMilestones(std::span<const SignInConfig> days);
 
     ScrollView Scroll = Bind("Scroll");
     View Content = Bind("Content");
     Template dayTemplate = Bind("dayTemplate");
+    RowFill _days{*this};
     Text signInDayText = Bind("signInDayText");
     Image progressImg = Bind("progressImg");
     ButtonPro& signInBtn = Bind("signInBtn");

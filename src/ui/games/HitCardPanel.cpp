@@ -49,7 +49,7 @@ void HitCardPanel::OnCloseClicked() {
 
 void HitCardPanel::SetDropdown(const std::vector<float>& prices) {
     _priceList.clear();
-    for (const float price : RowsToShow(prices))
+    for (const float price : prices)
         _priceList.push_back(Shown(price));
     countDown.SetOptions(_priceList);
 }

@@ -213,8 +213,7 @@ void RoomGamePanel::RemoveOwnAvatar() {
 // What the player does
 
 void RoomGamePanel::ShowTiers() {
-    const auto tiers = RowsToShow(GetModel<BattleModel>().GamePriceDatas.Value());
-    _tiers.assign(tiers.begin(), tiers.end());
+    _tiers = GetModel<BattleModel>().GamePriceDatas.Value();
     std::vector<std::string> options;
     options.reserve(_tiers.size() + 1);
     for (const GamePriceData& tier : _tiers)

@@ -49,9 +49,10 @@ void EmailPanel::Search(const std::string& inviteCode) {
 void EmailPanel::ShowMails(const PageData<UserMailRecord>& page) {
     if (_list.FindsNothing(page))
         UIHelper::Alert(AlertType::Success, "没有查询到邮件");
-    const Template& row = _isInbox ? getEmailRecord : sendEmailRecord;
-    _list.FillWith(
-        page, [&](const UserMailRecord& record) { row.Instantiate<GetEmailRecord>(Content).Init(record, _isInbox); });
+    _list.FillWith(page, [this, row = _isInbox ? getEmailRecord : sendEmailRecord,
+                          isInbox = _isInbox](const UserMailRecord& record) {
+        row.Instantiate<GetEmailRecord>(Content).Init(record, isInbox);
+    });
 }
 
 } // namespace UI
