@@ -34,8 +34,8 @@ FlyUpPanel::FlyUpPanel()
                      .shiftedRooms = {2, 4}}) {}
 
 void FlyUpPanel::OnCreate() {
-    GetModel<ConfigModel>().AnnouncementConfigs.SubscribeWithValue(
-        WhileAlive(), [this](const auto&) { _announcement.Restart(); });
+    GetModel<ConfigModel>().AnnouncementConfigs.SubscribeWithValue(WhileAlive(),
+                                                                   [this](const auto&) { _announcement.Restart(); });
 }
 
 void FlyUpPanel::ShowPeriod(const GameInfoData& period, std::optional<int> countdown) {
