@@ -244,8 +244,8 @@ void LongCatalogue(benchmark::State& state) {
     }
     game.wire.Unscript(path);
     PanelService::CloseAllPanel();
-    play.Advance(0.1);
-    GoHome(game);
+    play.Advance(0.4);
+    play.Forget();
     ReportFrames("publishing catalogue of 2,000 items, while it fills", frames, state);
     state.counters["until_last_row_ms"] = Percentile(untilLast, 0.5);
     Report({"publishing catalogue of 2,000 items, answer to its last row (median)", Percentile(untilLast, 0.5), "ms",

@@ -66,6 +66,7 @@ void BalanceRecordPanel::ShowBalance(const UserInfo& player) {
 
 void BalanceRecordPanel::ShowTypes(const std::vector<FlowRecordTypeData>& types) {
     std::vector<std::string> names;
+    names.reserve(types.size());
     for (const FlowRecordTypeData& type : types)
         names.push_back(type.typeName);
     typeDropdown.SetOptions(names);

@@ -49,6 +49,7 @@ void HitCardPanel::OnCloseClicked() {
 
 void HitCardPanel::SetDropdown(const std::vector<float>& prices) {
     _priceList.clear();
+    _priceList.reserve(prices.size());
     for (const float price : prices)
         _priceList.push_back(Shown(price));
     countDown.SetOptions(_priceList);
