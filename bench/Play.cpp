@@ -220,6 +220,9 @@ void LongCatalogue(benchmark::State& state) {
     const std::string path = "/mark/selectIndex";
     const std::string rows = "PublishProductPanel/rowTemplate";
     const Json items = Catalogue();
+    // The board stands in front, as when the player has gone there from the home screen.
+    PanelService::CloseAllPanel();
+    play.Advance(0.1);
     PanelService::Open<MarketPanel>(PanelLayer::Common, {.MarketType = 1});
     play.Advance(1);
     std::vector<double> frames;
@@ -376,13 +379,14 @@ void RegisterPlay() {
         ->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Frames/RealmGame", RealmGame)->UseManualTime()->Iterations(1800)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("List/AddTenRows", ListRows)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Panels/OpenTwice", PanelOpens)->Iterations(1)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Memory/ThousandOpens", ThousandOpens)->Iterations(1)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Memory/HourOfBattle", HourOfBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+    // Last, since the memory that its rows took stays with the process.
     RegisterBenchmark("List/LongCatalogue", LongCatalogue)
         ->UseManualTime()
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Panels/OpenTwice", PanelOpens)->Iterations(1)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Memory/ThousandOpens", ThousandOpens)->Iterations(1)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Memory/HourOfBattle", HourOfBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 void EndPlay() {
