@@ -111,9 +111,11 @@ TEST_F(Balances, OfferEveryMovementTypeThatTheServerNames) {
     game.wire.Answer(Types, types);
     OpenDetail(1);
     game.Tap("typeDropdown");
-    EXPECT_EQ(game.Count("menu/option"), 130);
+    EXPECT_EQ(game.TextOf("menu/option[0]"), "类型0");
+    EXPECT_LT(game.Count("menu/option"), 30) << "only the options in sight are made";
     game.Photograph("BalanceRecordPanel-manyTypes");
-    game.Tap("menu/option[129]");
+    game.ScrollPastEnd("menu");
+    game.TapText("类型129", "menu");
     game.Settle();
     EXPECT_EQ(game.TextOf("curTypeText"), "排序方式：类型129");
     EXPECT_EQ(game.wire.Bodies(Movements).back(), Filter(1, 0, R"(\u7C7B\u578B129)"));

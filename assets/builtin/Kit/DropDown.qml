@@ -54,37 +54,55 @@ BareButton {
             y: shade.corner.y > shade.height / 2 ? shade.corner.y - height : shade.corner.y + dropDown.height
             width: dropDown.width; height: Math.min(dropDown.options.length, 7.5) * 66 + 22
 
-            List {
-                objectName: "menu"; contentName: "menuContent"
+            // Only the options in sight are made, however many the server names.
+            ListView {
+                id: menu
+
+                readonly property real travel: Math.max(0, contentHeight - height)
+
+                objectName: "menu"
                 anchors { fill: parent; margins: 10; bottomMargin: 12 }
-                spacing: 0
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                pixelAligned: true
+                model: dropDown.open ? dropDown.options : []
 
-                Repeater {
-                    model: dropDown.options
+                delegate: Tappable {
+                    id: option
 
-                    Tappable {
-                        id: option
+                    required property int index
+                    required property string modelData
 
-                        required property int index
-                        required property string modelData
+                    objectName: "option"
+                    width: dropDown.width - 20; height: 66
+                    source: index === dropDown.value ? "Image/Common/btn_hw_selected" : ""
+                    border: 20
+                    onTapped: {
+                        dropDown.value = index
+                        dropDown.open = false
+                    }
 
-                        objectName: "option"
-                        width: dropDown.width - 20; height: 66
-                        source: index === dropDown.value ? "Image/Common/btn_hw_selected" : ""
-                        border: 20
-                        onTapped: {
-                            dropDown.value = index
-                            dropDown.open = false
-                        }
-
-                        Label {
-                            anchors { fill: parent; margins: 6 }
-                            size: 28; centred: true; shrink: true
-                            color: option.index === dropDown.value ? Theme.cream : Theme.ink
-                            text: option.modelData || dropDown.blankText
-                        }
+                    Label {
+                        anchors { fill: parent; margins: 6 }
+                        size: 28; centred: true; shrink: true
+                        color: option.index === dropDown.value ? Theme.cream : Theme.ink
+                        text: option.modelData || dropDown.blankText
                     }
                 }
+            }
+            // As in the kit's lists, the wheel turns it a notch at a time.
+            MouseArea {
+                anchors.fill: menu
+                acceptedButtons: Qt.NoButton
+                onWheel: wheel => menu.contentY = Math.max(0, Math.min(menu.travel, menu.contentY - wheel.angleDelta.y))
+            }
+            Rectangle {
+                x: menu.x + menu.width + 4
+                y: menu.y + (menu.travel > 0 ? (menu.height - height) * menu.contentY / menu.travel : 0)
+                width: 6; height: Math.max(48, menu.height * menu.height / Math.max(1, menu.contentHeight))
+                visible: menu.travel > 0
+                radius: 3
+                color: "#90B8924A"
             }
         }
     }

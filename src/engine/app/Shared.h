@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 inline namespace Engine {
 
@@ -8,18 +9,31 @@ inline namespace Engine {
 void AtShutdown(std::function<void()> cleanUp);
 void RunShutdown();
 
+namespace Detail {
+
+template <class T>
+T*& SharedSlot() {
+    static T* instance = nullptr;
+    return instance;
+}
+
+} // namespace Detail
+
 /// The application's one `T`, made on first use. Unlike a static it ends with the application, so a test starts afresh.
 template <class T>
 T& Shared() {
-    static T* instance = nullptr;
+    T*& instance = Detail::SharedSlot<T>();
     if (!instance) {
         instance = new T;
-        AtShutdown([] {
-            delete instance;
-            instance = nullptr;
-        });
+        AtShutdown([] { delete std::exchange(Detail::SharedSlot<T>(), nullptr); });
     }
     return *instance;
+}
+
+/// The same without making it: null before its first use and once the application has ended.
+template <class T>
+T* SharedIfMade() {
+    return Detail::SharedSlot<T>();
 }
 
 } // namespace Engine

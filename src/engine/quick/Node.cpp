@@ -60,7 +60,11 @@ std::shared_ptr<Node> Node::Of(QQuickItem* item) {
         QObject::connect(item, &QQuickItem::visibleChanged, [raw = node.get()] { raw->FollowVisibility(); });
         QObject::connect(item, &QObject::destroyed, [item] {
             // A behaviour holds views of its own item, so the node would otherwise keep itself alive.
-            const auto gone = Shared<Nodes>().byItem.extract(item);
+            // A view that a list made and lets go of later, such as a drop-down's option, may outlive the table.
+            Nodes* nodes = SharedIfMade<Nodes>();
+            const auto gone = nodes ? nodes->byItem.extract(item) : decltype(nodes->byItem)::node_type();
+            if (!gone)
+                return;
             gone.mapped()->behaviours.clear();
             gone.mapped()->_relays.clear();
         });
