@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 
 inline namespace Engine {
 
@@ -25,7 +24,12 @@ T& Shared() {
     T*& instance = Detail::SharedSlot<T>();
     if (!instance) {
         instance = new T;
-        AtShutdown([] { delete std::exchange(Detail::SharedSlot<T>(), nullptr); });
+        // Cleared only once it is gone, so that what it holds still finds it while it goes.
+        AtShutdown([] {
+            T*& made = Detail::SharedSlot<T>();
+            delete made;
+            made = nullptr;
+        });
     }
     return *instance;
 }
